@@ -50,6 +50,7 @@ void ParticleSystem::Describe(Binder<ParticleSystem>& bind) {
     bind.Field("spin", &ParticleSystem::spin);
     bind.Field("sway", &ParticleSystem::sway);
     bind.Field("colorOverLife", &ParticleSystem::colorOverLife);
+    bind.Field("colorOverLifeEnabled", &ParticleSystem::colorOverLifeEnabled);
     bind.Field("sizeOverLife", &ParticleSystem::sizeOverLife);
     bind.Handler("Emit", &ParticleSystem::Emit);
     bind.Handler("Clear", &ParticleSystem::Clear);
@@ -107,7 +108,7 @@ void ParticleSystem::Draw(DrawList& list) const {
     for (const Particle& particle : particles_) {
         const Rect rect = RectOf(particle);
         const float degrees = particle.spin * (particle.age + particle.phase);
-        list.Add(paint, Rect::Around({}, rect.Size()), colorOverLife.At(particle.age / particle.lifetime),
-                 Affine::From(rect.Center(), {1, 1}, degrees));
+        const Color color = colorOverLifeEnabled ? colorOverLife.At(particle.age / particle.lifetime) : Color::White();
+        list.Add(paint, Rect::Around({}, rect.Size()), color, Affine::From(rect.Center(), {1, 1}, degrees));
     }
 }

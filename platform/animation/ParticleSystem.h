@@ -49,6 +49,8 @@ public:
     /// How far particles swing from side to side, in the node's units.
     float sway = 0;
     Gradient colorOverLife;
+    /// Off, the particles keep their white from birth to end and the gradient is not used.
+    bool colorOverLifeEnabled = true;
     /// A factor on the size; without keys the size stays.
     Curve sizeOverLife;
 

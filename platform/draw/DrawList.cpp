@@ -33,8 +33,8 @@ void DrawList::Add(Paint paint, const Rect& rect, Color color, const Affine& loc
     if (auto* picture = std::get_if<TexturePaint>(&paint)) {
         const Texture* texture = picture->texture.get();
         if (!texture) return;
-        picture->fingerprint =
-            HashOf(texture->Version(), texture->wrap, texture->filter, picture->material.Fingerprint());
+        picture->fingerprint = HashOf(texture->Version(), texture->wrap, texture->filter,
+                                      picture->material.Fingerprint(), picture->changeMarks);
     }
     const bool isScaled = std::abs(local.xAxis.x) != 1 || std::abs(local.yAxis.y) != 1;
     DrawItem item{

@@ -19,6 +19,8 @@ struct TexturePaint {
     Material material;
     /// Filled in by the list, so that a texture changed in place counts as a change.
     std::uint64_t fingerprint = 0;
+    /// How often the picture was marked as changed; each mark has its drawing made anew.
+    std::uint64_t changeMarks = 0;
 
     bool operator==(const TexturePaint&) const = default;
 };

@@ -149,6 +149,7 @@ void Picture::Draw(DrawList& list) const {
     }
     if (!shown) return;
     TexturePaint paint{shown, isStandIn ? Rect{0, 0, 1, 1} : uv, cornerRadius, material};
+    paint.changeMarks = changeMarks_;
     // How much wider in proportion the picture is than the widget.
     const float excess =
         std::abs(shown->Width() * paint.uv.width / (shown->Height() * paint.uv.height)) * rect.height / rect.width;

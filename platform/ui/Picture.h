@@ -25,6 +25,9 @@ public:
     Pivot focus = Pivot::Center;
 
     void Draw(DrawList& list) const override;
+    /// Has the picture's drawing made anew in the next frame, as when its material's settings have changed.
+    void MarkAsChanged() { ++changeMarks_; }
+    std::uint64_t ChangeMarks() const { return changeMarks_; }
 
     /// The pixels that a picture of `size` in design units covers at `scale` pixels a unit, but never fewer than its
     /// size, so that it stays sharp when the window grows to the size that the screens are drawn for.
@@ -58,6 +61,8 @@ protected:
 
 private:
     Task FetchAgain(std::string origin, Vec2 cover);
+
+    std::uint64_t changeMarks_ = 0;
     Task FetchSharper(std::string origin, Vec2 cover);
 
     /// The origin of the texture let go of, its size, and the size it was decoded to cover.

@@ -34,8 +34,20 @@ void UberUnlitUIBase::OnEnable() {
     if (TryGet<Picture>()) passed_ = CacheRenderTarget().material;
 }
 
+void UberUnlitUIBase::OnLateUpdate() {
+    isWriting_ = isChanged_ = false;
+    UpdateShaderData();
+    if (isChanged_) MarkAsChanged();
+    isWriting_ = true;
+    UpdateShaderData();
+}
+
 Picture& UberUnlitUIBase::CacheRenderTarget() {
     return Get<Picture>();
+}
+
+void UberUnlitUIBase::MarkAsChanged() {
+    CacheRenderTarget().MarkAsChanged();
 }
 
 Material* UberUnlitUIBase::GetRenderingMaterial() {
@@ -43,7 +55,7 @@ Material* UberUnlitUIBase::GetRenderingMaterial() {
 }
 
 void UberUnlitUIBase::Pass(const char* property, float value) {
-    if (passed_.GetFloat(property) == value) return;
+    if (passed_.GetFloat(property) == value || !NoteChange()) return;
     if (Material* material = GetRenderingMaterial()) {
         material->SetFloat(property, value);
         passed_.SetFloat(property, value);
@@ -51,7 +63,7 @@ void UberUnlitUIBase::Pass(const char* property, float value) {
 }
 
 void UberUnlitUIBase::Pass(const char* property, Color value) {
-    if (!Differ(passed_.GetColor(property), value)) return;
+    if (!Differ(passed_.GetColor(property), value) || !NoteChange()) return;
     if (Material* material = GetRenderingMaterial()) {
         material->SetColor(property, value);
         passed_.SetColor(property, value);
@@ -61,7 +73,7 @@ void UberUnlitUIBase::Pass(const char* property, Color value) {
 void UberUnlitUIBase::Pass(const char* property, Vec2 scale, Vec2 offset) {
     const Material::Map held = passed_.GetMap(property);
     const bool isScaleNew = Differ(held.scale, scale), isOffsetNew = Differ(held.offset, offset);
-    if (!isScaleNew && !isOffsetNew) return;
+    if ((!isScaleNew && !isOffsetNew) || !NoteChange()) return;
     if (Material* material = GetRenderingMaterial()) {
         for (Material* map : {material, &passed_}) {
             if (isScaleNew) map->EditMap(property).scale = scale;
@@ -71,7 +83,7 @@ void UberUnlitUIBase::Pass(const char* property, Vec2 scale, Vec2 offset) {
 }
 
 void UberUnlitUIBase::Pass(const char* property, const TexturePtr& texture) {
-    if (passed_.GetMap(property).texture == texture) return;
+    if (passed_.GetMap(property).texture == texture || !NoteChange()) return;
     if (Material* material = GetRenderingMaterial()) {
         material->EditMap(property).texture = texture;
         passed_.EditMap(property).texture = texture;
@@ -148,6 +160,7 @@ void BacklightShaderHelper::UpdateShaderData() {
     if (Differ(passedTint_, colorTint) || passedIntensity_ != intensity) {
         picture.color = colorTint;
         passedTint_ = colorTint;
+        MarkAsChanged();
     }
     if (Material* material = GetRenderingMaterial(); material && passedIntensity_ != intensity) {
         material->SetFloat("_Intensity", intensity);

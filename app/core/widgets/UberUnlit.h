@@ -17,7 +17,9 @@ protected:
     /// What the picture's material holds now counts as passed on.
     void OnEnable() override;
     void OnFirstDrawn() override { isDrawn_ = true; }
-    void OnLateUpdate() override { UpdateShaderData(); }
+    /// Marks the picture as changed when any setting has changed, then passes the changed ones on.
+    void OnLateUpdate() override;
+    /// Passes every setting on through `Pass`.
     virtual void UpdateShaderData() = 0;
 
     /// The picture on the own node.
@@ -25,6 +27,8 @@ protected:
     /// The material the picture is drawn with: none until it has first been on screen. Every picture holds a material
     /// of its own, so what is written here reaches no other picture that the layout gave the same one.
     Material* GetRenderingMaterial();
+    /// Has the picture drawn anew.
+    void MarkAsChanged();
 
     // Each passes a setting on only when it has changed since it was last passed on (a colour or a vector by more
     // than a hair), and only once the picture is drawn; until then the change waits.
@@ -32,8 +36,16 @@ protected:
     void Pass(const char* property, Color value);
     void Pass(const char* property, Vec2 scale, Vec2 offset);
     void Pass(const char* property, const TexturePtr& texture);
+    /// For a setting that has changed: true when it is to be written now.
+    bool NoteChange() {
+        isChanged_ = true;
+        return isWriting_;
+    }
 
 private:
+    /// Whether a `Pass` writes, or only notes in `isChanged_` that its setting has changed.
+    bool isWriting_ = true;
+    bool isChanged_ = false;
     Material::Kind kind_;
     bool isDrawn_ = false;
     /// Each setting as it was last passed on.
@@ -97,6 +109,7 @@ public:
 protected:
     /// What the picture wears when the helper wakes counts as the tint passed last.
     void OnEnable() override;
+    void OnLateUpdate() override { UpdateShaderData(); }
     void UpdateShaderData() override;
 
 private:

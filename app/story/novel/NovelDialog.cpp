@@ -1,9 +1,9 @@
 #include "app/story/novel/NovelDialog.h"
 
 #include "app/core/SessionData.h"
+#include "app/core/utility/StringUtility.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/list/ReaderMessage.h"
-#include "app/story/novel/NovelRows.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
 #include "platform/layout/Layout.h"
@@ -44,14 +44,10 @@ NovelScrollItem& NovelDialog::AddTextRow(const char* prefix) {
 
 Node* NovelDialog::AddChild(const ScriptEngine::Line& line, const std::string& text) {
     if (text.empty()) return nullptr;
+    // Every `_ColumMax` UTF-16 units a new row, wherever the count falls, except that a surrogate pair is never cut in
+    // two: its halves would show as two broken characters, so the pair starts the next row.
+    const StringUtility::List rows = StringUtility::SubstringAtCount(text, _ColumMax);
     NovelScrollItem& first = AddTextRow("line_");
-    // At most `_ColumMax` characters to a row, but a row ends between words and within its width: cut at the count
-    // wherever it falls, every English line would show its words broken in two ("ga" / "rdener"), and a row longer
-    // than its label would lose its end.
-    const Label& label = first.Find<Label>("Label");
-    const std::vector<std::string> rows = BreakIntoRows(text, [&](const std::string& row) {
-        return Text::Utf16Length(row) <= _ColumMax && label.Measure(row).x <= label.Size().x;
-    });
     for (const std::string& row : rows) (&row == &rows.front() ? first : AddTextRow("line_")).Set(row, line);
     return &first.GetNode();
 }

@@ -52,8 +52,8 @@ std::shared_ptr<PersonalConfig> PersonalConfig::Current() {
 std::string PersonalConfig::ToString() const {
     using ScriptEngine::EnumName;
     return Config::ToString() +
-           Format("\tnext_type={0}, next_script={1}, next_scenario={2}\n", NextGstoryTypeId, NextScriptId,
-                  NextScenarioId) +
+           Format("\tnext_type={0}, next_script={1}, next_scenario={2}\n", NextGstoryTypeId.value_or(""),
+                  NextScriptId.value_or(""), NextScenarioId.value_or("")) +
            Format("\tclear={0}, free_play_end={1}, play_end={2}, complete_end={3}\n", EnumName(IsClear),
                   EnumName(IsFreePlayEnd), EnumName(IsPlayEnd), EnumName(IsCompleteEnd)) +
            Format("\tbgm={0}, score={1}/{2}, scorelist={3}\n", EnumName(EnableBgm), Score, BranchScore,
@@ -66,7 +66,7 @@ std::string PersonalConfig::ToString() const {
 
 void PersonalConfig::ClearScenario() {
     Config::ClearScenario();
-    NextGstoryTypeId = NextScriptId = NextScenarioId = NextGenreId = "";
+    NextGstoryTypeId = NextScriptId = NextScenarioId = NextGenreId = std::nullopt;
     play_limit_popup_flag = IsNextFreePlay = IsClear = IsFreePlayEnd = IsPlayEnd = IsCompleteEnd = IsOneEndClear =
         payment_user_flag = IsSerialStory = Tribool::FALSE;
 }
@@ -112,15 +112,27 @@ void PersonalConfig::Merge(const Config& other) {
 }
 
 bool PersonalConfig::IsNextParametersValid() const {
-    return IsGoingToFinish() || (!NextGstoryTypeId.empty() && !NextScriptId.empty());
+    return IsGoingToFinish() || (!NextGstoryTypeId.value_or("").empty() && !NextScriptId.value_or("").empty());
 }
 
 int PersonalConfig::NextStory() const {
-    return Text::TryParseInt(NextGstoryTypeId).value_or(0);
+    return Text::TryParseInt(NextGstoryTypeId.value_or("")).value_or(0);
 }
 
 int PersonalConfig::NextScenario() const {
-    return Text::TryParseInt(NextScenarioId).value_or(0);
+    return Text::TryParseInt(NextScenarioId.value_or("")).value_or(0);
+}
+
+void PersonalConfig::AssignToDictionary(Json& dic, const std::string& key, const std::optional<std::string>& value) {
+    if (value) AssignToDictionary(dic, key, *value);
+}
+
+void PersonalConfig::AssignFromDictionary(const Json& dic, std::string_view key, std::optional<std::string>& field) {
+    if (const std::string text = dic.Get(key, ""); !text.empty()) field = text;
+}
+
+void PersonalConfig::MergeField(std::optional<std::string>& field, const std::optional<std::string>& other) {
+    if (!other.value_or("").empty()) field = other;
 }
 
 void PersonalConfig::SetSelectPay(const Json& dic) {

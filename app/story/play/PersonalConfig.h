@@ -45,9 +45,9 @@ public:
     /// An entry for each choice; empty for a sheet whose choices are free.
     std::vector<std::optional<SelectPayData::choiceData>> GetCurrentChoiceList(int choice_max) const;
 
-    // What follows this script. None is the empty text, as for the engine's own texts: it is read, written, merged and
-    // shown as nothing.
-    std::string NextScriptId, NextScenarioId, NextGenreId, NextGstoryTypeId;
+    // What follows this script; null until a reply names it, and again after `ClearScenario`. Null and the empty text
+    // are both none: neither is read, written or merged, and both are shown as nothing.
+    std::optional<std::string> NextScriptId, NextScenarioId, NextGenreId, NextGstoryTypeId;
     Tribool IsNextFreePlay{};  // the next script starts without the love meter
     Tribool IsClear{};
     Tribool IsFreePlayEnd{};  // the love meter is shown before leaving
@@ -72,6 +72,15 @@ public:
 
     std::shared_ptr<const SelectPayData> SelectPay;  // null until a story start has been answered
     bool IsSelectPayExist = false;
+
+    // The engine's rules, and the same for a text that may be null: it is written, read and merged only when it is
+    // not empty.
+    using Config::AssignFromDictionary;
+    using Config::AssignToDictionary;
+    using Config::MergeField;
+    static void AssignToDictionary(Json& dic, const std::string& key, const std::optional<std::string>& value);
+    static void AssignFromDictionary(const Json& dic, std::string_view key, std::optional<std::string>& field);
+    static void MergeField(std::optional<std::string>& field, const std::optional<std::string>& other);
 
 private:
     static inline Tribool payment_user_flag{};

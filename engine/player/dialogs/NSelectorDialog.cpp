@@ -13,8 +13,8 @@ namespace ScriptEngine {
 namespace {
 
 constexpr float kSlideInterval = 0.1f;
+constexpr int kBurstSize = 28;  // the particles of a picked choice's burst
 constexpr float kFadeTime = 1.5f;
-constexpr int kBurstSize = 28;
 
 void AddTweenPosition(Node& node, Vec2 from, Vec2 to) {
     TweenPosition::Begin(node, to, 1, Curve::EaseInOut()).Restart(from, to);
@@ -127,7 +127,6 @@ void NSelectorDialog::EmitFor(int index) {
     const std::string& picture = _Choices[index]->Particle;
     if (!EmitParticles || picture.empty()) return;
     EmitParticles->texture = TextureManager::Singleton().Get(picture, false);
-    EmitParticles->GetNode().position = _ChoiceObjects[index]->position;
     EmitParticles->Emit(kBurstSize);
 }
 

@@ -11,8 +11,8 @@
 namespace ScriptEngine {
 namespace {
 
-// Black slats. Turned upside down, the picture covers its own gaps. Made in the frame that builds the stage, so its
-// rows are written in place rather than a colour at a time.
+// Black slats. Turned upside down, the picture covers its own gaps. Its rows are written in place rather than a colour
+// at a time.
 TexturePtr MakeShutter() {
     constexpr int kSide = 256, kSlatPitch = 16, kGapFrom = 9, kGapTo = 14;
     TexturePtr shutter = Texture::Create(kSide, kSide, Color::Black());
@@ -32,9 +32,20 @@ Task Pause(float seconds) {
 }  // namespace
 
 void BlindEffect::OnCreate() {
-    ShutterImage = MakeShutter();
     TextureR->GetNode().SetRotation(180);
     Off();
+    StartTask(MakeImages());
+}
+
+// The pictures are made once the stage has settled: the slats five frames on, the fades' own cover a frame later.
+// Until then an effect runs its time with nothing to show.
+Task BlindEffect::MakeImages() {
+    co_await WaitFrames(5);
+    ShutterImage = MakeShutter();
+    co_await NextFrame();
+    // One pixel rather than a square of 16: the painter fills the stage with a one-pixel picture's colour, where it
+    // would scale a larger one up to the stage's size, which costs about 2 MiB more at the peak of a chapter's read.
+    MaskImage = Texture::Create(1, 1, Color::White());
 }
 
 void BlindEffect::On(CameraEffectType effect) {
@@ -78,7 +89,7 @@ void BlindEffect::PrepareHalves(CameraEffectType effect, TexturePtr texture, Sha
 
 // The cover is the left half alone; the right one has no picture and stays clear.
 void BlindEffect::PrepareFade(CameraEffectType effect, Color from, Color to) {
-    SetTexture(Texture::White());
+    SetTexture(MaskImage);
     SetHalf(*TextureR, nullptr);
     _Effect = effect;
     _Acting = StartTask(ActingShapes({{{}, from}, {{}, to}}, Site::EffectConfig::Instance().FadeSpan(), false));

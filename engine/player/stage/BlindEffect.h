@@ -43,8 +43,10 @@ private:
     // The right half mirrors the left one, but in a fade, which covers the stage with the left half alone.
     void AssignShape(const ShapeMotion& motion, float t, bool movesRight);
     Task ActingShapes(ShapeMotion motion, float time, bool movesRight);
+    Task MakeImages();
 
     TexturePtr ShutterImage;
+    TexturePtr MaskImage;  // opaque white, coloured by the fade
     Rect _Background;
     CameraEffectType _Effect = CameraEffectType::NONE;
     TaskHandle _Acting;

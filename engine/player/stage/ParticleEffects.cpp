@@ -89,7 +89,7 @@ void FireEffect::ApplyFade(float alpha) {
     std::erase_if(_origGradients, [](const auto& known) { return !known.first; });
     // Every system of the scene, those at rest too, so that one shown later in the fade is faded with the rest.
     for (ParticleSystem* system : Scene::Root().AllBelow<ParticleSystem>(Node::Search::All)) {
-        if (!IsFire(*system)) continue;
+        if (!IsFire(*system) || !system->colorOverLifeEnabled) continue;
         auto known = std::ranges::find(_origGradients, system, [](const auto& entry) { return entry.first.Get(); });
         if (known == _origGradients.end()) known = _origGradients.emplace(known, system, system->colorOverLife);
         system->colorOverLife = known->second;

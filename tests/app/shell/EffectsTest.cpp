@@ -91,15 +91,19 @@ TEST_F(EffectsTest, AMaterialSettingIsPassedOnOnlyWhenItHasReallyChanged) {
     auto& adjust = picture.GetNode().Add<UberUnlit::UberUnlitUIColorAdjust>();
     RunFrames(2);
     const std::uint64_t still = picture.material.Fingerprint();
+    const std::uint64_t marks = picture.ChangeMarks();
 
     adjust.glayScaleColorTint.a = 1e-6f;
     adjust.HSVShift.g = 1 + 1e-6f;
     RunFrames();
     EXPECT_EQ(picture.material.Fingerprint(), still);
+    EXPECT_EQ(picture.ChangeMarks(), marks);
 
+    // A real change marks the picture as changed, once.
     adjust.invColorIntensity = 1e-6f;
     adjust.glayScaleColorTint.a = 0.5f;
-    RunFrames();
+    RunFrames(2);
+    EXPECT_EQ(picture.ChangeMarks(), marks + 1);
     EXPECT_EQ(picture.material.GetFloat("_InvColorIntensity"), 1e-6f);
     EXPECT_EQ(picture.material.GetColor("_GlayScaleColorTint").a, 0.5f);
     EXPECT_NEAR(picture.material.GetColor("_HSVShift").g, 1, 1e-5);
@@ -116,9 +120,11 @@ TEST_F(EffectsTest, OnlyASettingChangedSinceItWasLastPassedOnIsWrittenOnceThePic
     RunFrames(2);
     picture.material.SetColor("_InvColorIntensity", {0.75f, 0, 0, 0});
 
+    const std::uint64_t marks = picture.ChangeMarks();
     adjust.HSVShift = {0.2f, 1, 1, 1};
     RunFrames(2);
     EXPECT_EQ(picture.material.GetColor("_HSVShift"), Color(0, 1, 1, 0)) << "not drawn yet";
+    EXPECT_EQ(picture.ChangeMarks(), marks + 2) << "marked in every frame that it waits";
     picture.GetNode().position = {};
     RunFrames(2);
     EXPECT_EQ(picture.material.GetColor("_HSVShift"), Color(0.2f, 1, 1, 0));

@@ -22,6 +22,8 @@ TEST_F(Delivering, TheLastCameraEffectWinsAndAFlashGoesBesideIt) {
     auto& camera = piece.Add<ArticleCamera>();
     for (CameraEffectType effect : {SHUTTER_IN, FADE_OUT, FLASH, NONE}) camera.Add<ActEffect>().Camera = effect;
     script.Say("after");
+    BuildStage();
+    RunFrames(6);  // till the blind has made its pictures
     Play(script);
     BlindEffect& blind = *BlindEffect::Singleton();
     EXPECT_TRUE(blind.IsActive());

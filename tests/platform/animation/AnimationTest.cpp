@@ -177,6 +177,10 @@ TEST_F(AnimationTest, ParticlesAreEmittedAtTheirRateFallAndFade) {
     RunSeconds(0.5);
     EXPECT_NEAR(particles.Count(), 15, 1);
     EXPECT_EQ(PixelAt(0), "00FF00");
+    particles.colorOverLifeEnabled = false;  // the particles keep their white
+    RunFrames();
+    EXPECT_EQ(PixelAt(0), "FFFFFF");
+    particles.colorOverLifeEnabled = true;
     EXPECT_GT(particles.DrawBounds().Top(), 21);
     particles.rate = 0;
     RunSeconds(1.1);

@@ -75,13 +75,13 @@ void PlayBridge::OnCheckedNextStory(Record config) {
     if (!current) return Debug::LogError("INVALID config: ");
     current->Merge(*config);
     OnNextStoryChecked(*current);
-    if (current->NextScriptId.empty()) {
+    if (current->NextScriptId.value_or("").empty()) {
         return current->IsGoingToFinish() ? _Handler->Finish() : Debug::LogError("NO HANDLING");
     }
-    current->GstoryTypeId = current->NextGstoryTypeId;
-    current->GotoScenarioId = current->NextScriptId;
+    current->GstoryTypeId = current->NextGstoryTypeId.value_or("");
+    current->GotoScenarioId = *current->NextScriptId;
     current->MScenarioId = current->NextScenario();
-    _StoryResource->ClearCurrentStatus(current->NextScriptId);
+    _StoryResource->ClearCurrentStatus(*current->NextScriptId);
     Log::Singleton().Info(
         Format("GOTO: {0}.{1}.{2}", current->GstoryTypeId, current->GotoScenarioId, current->MScenarioId));
 }

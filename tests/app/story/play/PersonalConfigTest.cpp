@@ -21,15 +21,26 @@ TEST(PersonalConfig, AReplyResetsTheNumbersItOmitsAndKeepsTheFlags) {
     EXPECT_EQ(config.AlbumCgList->front().albumId, 9);
 
     EXPECT_TRUE(PersonalConfig::checkPaymentUser());
+    config.NextGenreId = "";
     config.ClearScenario();
     EXPECT_FALSE(PersonalConfig::checkPaymentUser());
     EXPECT_FALSE(config.IsNextParametersValid());
-    // A cleared record names no next script: it writes none, and laying it over another keeps that one's.
+    // A cleared record names no next script: the ids are null, it writes none, and laying it over another keeps that
+    // one's. An empty id in a reply leaves a null one null.
+    for (const auto* id :
+         {&config.NextScriptId, &config.NextScenarioId, &config.NextGenreId, &config.NextGstoryTypeId}) {
+        EXPECT_EQ(*id, std::nullopt);
+    }
+    config.Parse(Json::Parse(R"({"next_scenario_id": ""})"));
+    EXPECT_EQ(config.NextScenarioId, std::nullopt);
     EXPECT_FALSE(config.ToHash().Has("next_script_id"));
     PersonalConfig target;
     target.NextScriptId = "78";
+    target.NextGenreId = "3";
+    config.NextGenreId = "";
     target.Merge(config);
     EXPECT_EQ(target.NextScriptId, "78");
+    EXPECT_EQ(target.NextGenreId, "3");
 }
 
 TEST(PersonalConfig, MergingTakesWhatIsSetAndAlwaysTheScore) {

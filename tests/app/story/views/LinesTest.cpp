@@ -3,7 +3,6 @@
 #include "app/story/chat/ChatDialog.h"
 #include "app/story/chat/ChatLine.h"
 #include "app/story/novel/NovelDialog.h"
-#include "app/story/novel/NovelRows.h"
 #include "engine/player/Player.h"
 #include "platform/data/Text.h"
 #include "platform/layout/Layout.h"
@@ -11,27 +10,11 @@
 #include "platform/ui/Root.h"
 #include "tests/support/SceneTest.h"
 
-TEST(NovelRows, BreakBetweenWordsAndOnlyWhereTheyMust) {
-    using Rows = std::vector<std::string>;
-    const std::pair<std::string, Rows> cases[] = {
-        {"", {}},
-        {"0123456789", {"0123456789"}},
-        {"0123456789a", {"0123456789", "a"}},
-        {"The garden was quiet", {"The garden", "was quiet"}},
-        {"A glasshouse door", {"A", "glasshouse", "door"}},
-        {"One.\nTwo.", {"One.", "Two."}},
-        {"あいうえおかきくけこさ", {"あいうえおかきくけこ", "さ"}},
-        {"012345678😀", {"012345678", "😀"}},
-    };
-    for (const auto& [text, rows] : cases) {
-        EXPECT_EQ(BreakIntoRows(text, [](const std::string& row) { return Text::Utf16Length(row) <= 10; }), rows);
-    }
-}
-
 class NovelRowsTest : public SceneTest {};
 
-// A row shows its piece of the line as the script has it: nothing is put in front of it, and brackets are not read as
-// colours, which come from the row's own style.
+// A row holds the next 23 UTF-16 units of the line, wherever they end, as the script has them: nothing is put in front
+// of them, and brackets are not read as colours, which come from the row's own style. A surrogate pair that the count
+// would cut in two starts the next row whole.
 TEST_F(NovelRowsTest, EachRowHoldsItsPieceOfTheLineAsItStands) {
     Node& root = Node::Create("Root");
     root.Add<Root>();
@@ -51,7 +34,10 @@ TEST_F(NovelRowsTest, EachRowHoldsItsPieceOfTheLineAsItStands) {
     using Rows = std::vector<std::string>;
     const std::pair<std::string, Rows> cases[] = {
         {"Ren「Wait for me」", {"Ren「Wait for me」"}},
-        {"The garden was quiet and the door stood open.", {"The garden was quiet", "and the door stood", "open."}},
+        {"The garden was quiet and the door stood open.", {"The garden was quiet an", "d the door stood open."}},
+        {"A glasshouse door, then a long path down.", {"A glasshouse door, then", " a long path down."}},
+        {"あいうえおかきくけこさしすせそたちつてとなにぬね", {"あいうえおかきくけこさしすせそたちつてとなにぬ", "ね"}},
+        {std::string(22, 'a') + "😀b", {std::string(22, 'a'), "😀b"}},
         {"[ce5396]Red[-] roses", {"[ce5396]Red[-] roses"}},
     };
     const ScriptEngine::Player player;

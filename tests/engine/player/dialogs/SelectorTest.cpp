@@ -1,3 +1,4 @@
+#include "engine/player/cache/TextureManager.h"
 #include "engine/player/dialogs/SelectPayEffect.h"
 #include "tests/engine/DialogsTest.h"
 
@@ -84,6 +85,22 @@ TEST_F(SelectorTest, AChoiceMayLeadStraightToAnother) {
     TapChoice(0);
     EXPECT_EQ(Answer(), 0);
     TapChoice(1);
+    EXPECT_EQ(Answer(), 1);
+}
+
+// The picked choice's burst picture goes to the dialog's particles, which play their burst where they stand.
+TEST_F(SelectorTest, APickedChoicePlaysTheParticlesWithItsPicture) {
+    const TexturePtr heart = Texture::Create(8, 8, Color::Black());
+    TextureManager::Singleton().Register(heart, "heart", TextureManager::MemoryType::STATIC);
+    Ask(script, DEFAULT, {"Stay", "Go"}).GetChoice(1)->Particle = "heart";
+    Read(script);
+    ParticleSystem& burst = *NSelectorDialog::Singleton()->EmitParticles;
+    const Vec2 place = burst.GetNode().position;
+    TapChoice(1);
+    EXPECT_NE(place, Buttons().Find("choice_1").position);
+    EXPECT_EQ(burst.texture, heart);
+    EXPECT_EQ(burst.Count(), 28);
+    EXPECT_EQ(burst.GetNode().position, place);
     EXPECT_EQ(Answer(), 1);
 }
 

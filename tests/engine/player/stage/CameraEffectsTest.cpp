@@ -8,9 +8,10 @@ namespace {
 using enum CameraEffectType;
 
 struct CameraEffectsTest : EffectTest {
-    CameraEffectsTest() {
+    explicit CameraEffectsTest(bool settles = true) {
         BuildLandscape();
         FillStage(kRed);
+        if (settles) RunFrames(6);  // till the blind has made its pictures
     }
 
     // Along the stage's middle and its left edge.
@@ -55,6 +56,33 @@ TEST_F(CameraEffectsTest, EveryBlindGoesFromOnePlainPictureToAnotherInItsTime) {
     blind.On(SEPIA);
     EXPECT_FALSE(blind.IsActive());
     EXPECT_THAT(At(0, 0), LooksLike(kRed));
+}
+
+struct BlindPicturesTest : CameraEffectsTest {
+    BlindPicturesTest() : CameraEffectsTest(false) {}
+};
+
+// The slats are made five frames after the stage, and the fades' own white cover a frame after them; before that a
+// shutter or a fade shows nothing, though it still runs its time.
+TEST_F(BlindPicturesTest, ThePicturesComeFiveFramesAfterTheStage) {
+    BlindEffect& blind = *BlindEffect::Singleton();
+    std::string frames;  // what a shutter and a white fade show at once, frame by frame
+    for (int frame = 0; frame < 6; ++frame) {
+        for (CameraEffectType effect : {SHUTTER_IN, WHITE_IN}) {
+            blind.Off();
+            blind.On(effect);
+            EXPECT_TRUE(blind.IsActive());
+            const Color shown = At(0, 0);
+            frames += shown == Color::Black() ? 'B' : shown == Color::White() ? 'W' : '.';
+        }
+        frames += ' ';
+        blind.Off();
+        RunFrames();
+    }
+    EXPECT_EQ(frames, ".. .. .. B. BW BW ");  // the stage was built in the first of three frames
+    blind.On(WHITE_OUT);
+    ASSERT_TRUE(blind.TextureL->texture);
+    EXPECT_NE(blind.TextureL->texture, Texture::White());
 }
 
 TEST_F(CameraEffectsTest, TheFlashFiresOnceUntilItIsTurnedOff) {

@@ -62,12 +62,17 @@ TEST_F(ParticleEffectsTest, ANegativeVolumeFadesAVerticalFireIn) {
     ParticleSystem& resting = Node::Create("fire_resting").Add<ParticleSystem>();
     resting.colorOverLife = fire.BackObject->colorOverLife;
     resting.GetNode().SetActive(false);
+    // One whose colours over its life are switched off is left as it is.
+    ParticleSystem& plain = Node::Create("fire_plain").Add<ParticleSystem>();
+    plain.colorOverLife = resting.colorOverLife;
+    plain.colorOverLifeEnabled = false;
     auto act = Normal(FIRE);
     act->Volume = -20;
     for (int round = 0; round < 2; ++round) {  // the second begins in the middle of a fade
         fire.On(green, act);
         EXPECT_EQ(alpha(), 0);
         EXPECT_EQ(resting.colorOverLife.At(0.3f).a, 0);
+        EXPECT_EQ(plain.colorOverLife.At(0.3f).a, full);
         RunFrames(6);
         EXPECT_NEAR(alpha(), full * 0.4, 0.01);
     }
