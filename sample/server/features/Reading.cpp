@@ -131,6 +131,7 @@ Object PlainEnd(const Script& script) {
                  {"chapter_id", script.chapter.id},
                  {"m_scenario_id", script.id},
                  {"next_script_id", ""},
+                 {"secret_alert_gstory_type_id", ""},
                  {"release_album", Array()}};
     for (const char* key :
          {"next_scenario_id",   "next_chapter_id",        "next_free_play_flag",        "clear_flag",
