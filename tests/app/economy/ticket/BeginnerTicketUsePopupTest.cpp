@@ -129,6 +129,6 @@ TEST_F(BeginnerTicketUsePopupTest, ASecondTapWhileSpendingSpendsNoSecondTicket) 
     Node& use = popup.GetNode().Find("HorizontalPanel/MainPanel/UseButton");
     Tap(use);
     Tap(use);
-    EXPECT_EQ(service.Calls("/api/post_exchange_item_api.php").size(), 1u);
     ASSERT_TRUE(Reaches(SceneName::StoryScene));
+    EXPECT_EQ(service.Calls("/api/post_exchange_item_api.php").size(), 1u);
 }
