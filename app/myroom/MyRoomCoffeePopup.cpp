@@ -9,7 +9,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/AdjustSettings.h"
-#include "app/core/services/RewardPlayDao.h"
+#include "app/core/services/RewardedClip.h"
 #include "app/core/widgets/ButtonActionManager.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -188,12 +188,7 @@ void MyRoomCoffeePopup::AfterUse(const char* message) {
 void MyRoomCoffeePopup::OnTapRewardButton() {
     CommonWebRequest::GetLoadingPanel().Visible(LoadingPanel::kOverPopups);
     const Ref<IronSourceManager> clips = IronSourceManager::Singleton();
-    if (!clips) {
-        CommonWebRequest::GetLoadingPanel().Invisibul();
-        CommonPopupManager::ShowSmallPopupMessage(Message::RewardVideoNoMassage, {}, 20, {}, false, false,
-                                                  KestleConfig::LABEL_COLOR_NAVY);
-        return;
-    }
+    if (!clips) return RewardedClip::TellNoClip();
     clips->TapShowReward(CANDY_TYPE, 0);
 }
 
@@ -203,18 +198,11 @@ void MyRoomCoffeePopup::OnUpdate() {
         loadFaildFlag = true;
     } else if (rewardStatus == IronSourceManager::REWARDED) {
         rewardStatus = IronSourceManager::NONE;
-        StartTask(RewardPlayDao::PlayReward({{"reward_type", CANDY_TYPE},
-                                             {"play_flag", IronSourceManager::REWARD_PLAY_FLAG_END},
-                                             {"m_chara_id", MyRoomDao::charaId}}));
+        StartTask(RewardedClip::ReportEnd(CANDY_TYPE, "m_chara_id", MyRoomDao::charaId));
         RewardCallBack();
         AdjustSettings::TrackEventReward();
     }
-    if (loadFaildFlag) {
-        loadFaildFlag = false;
-        CommonWebRequest::GetLoadingPanel().Invisibul();
-        CommonPopupManager::ShowSmallPopupMessage(Message::RewardVideoNoMassage, {}, 20, {}, false, false,
-                                                  KestleConfig::LABEL_COLOR_NAVY);
-    }
+    if (std::exchange(loadFaildFlag, false)) RewardedClip::TellNoClip();
 }
 
 void MyRoomCoffeePopup::RewardCallBack() {

@@ -7,6 +7,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/services/AdjustSettings.h"
 #include "app/core/services/IronSourceManager.h"
 #include "app/core/services/RewardedClip.h"
 #include "app/data/Reply.h"
@@ -56,6 +57,12 @@ Task RewardStoryPopup::ShowTask() {
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_EXCHANGE_ITEM,
                                                       {{PARAM_KEY_NAME_EXCHANGE_ITEM_ID, mExchangeItemId}});
     if (!ReadReply(reply, [this](const Json& data) { data.Required("item_name", mItemName); })) mItemName.clear();
+    // The clip's callbacks only leave its outcome for the frame's check. They lapse with this popup: set on a popup
+    // gone, they would write into it.
+    if (const Ref<IronSourceManager> clips = IronSourceManager::Singleton()) {
+        clips->SetClosedCallback(Bind([this] { rewardStatus = IronSourceManager::CLOSED; }));
+        clips->SetShowFailedCallback(Bind([this] { rewardStatus = IronSourceManager::FAILED; }));
+    }
 
     if (mDisplayMode == DISPLAY_MODE::NOMOVIE) {
         Find<Label>(std::string(kNoMovie) + "/MessageLabel").SetText(Message::RewardStoryPopupNoPlayMovie);
@@ -73,18 +80,28 @@ void RewardStoryPopup::ShowContainer(const char* name) {
 }
 
 void RewardStoryPopup::OnPlayRewardButton() {
+    // A tap while the end of a clip is being reported would play another clip for the same chapter.
     if (isReporting_ || mDisplayMode != DISPLAY_MODE::PLAY) return;
-    // The chapter counts once the clip closes, watched to its end or not.
-    RewardedClip::Play(*this, {.type = IronSourceManager::kRewardStory,
-                               .forId = mExchangeItemId,
-                               .countsOnClose = true,
-                               .onWatched =
-                                   [this] {
-                                       mPlayFlag = FLAG_ON;
-                                       StartTask(RegistRewardStory());
-                                   },
-                               // Only this popup closes: the story page or the panel beneath stays, and says why.
-                               .onShowFailed = [] { CommonPopupManager::ClosePopup(); }});
+    CommonWebRequest::GetLoadingPanel().Visible(LoadingPanel::kOverPopups);
+    const Ref<IronSourceManager> clips = IronSourceManager::Singleton();
+    if (!clips) return RewardedClip::TellNoClip();
+    clips->TapShowReward(IronSourceManager::kRewardStory, mExchangeItemId);
+}
+
+void RewardStoryPopup::OnUpdate() {
+    if (rewardStatus == IronSourceManager::FAILED) {
+        rewardStatus = IronSourceManager::NONE;
+        loadErrorFlag = true;
+        CommonPopupManager::ClosePopup();
+    } else if (rewardStatus == IronSourceManager::CLOSED) {
+        rewardStatus = IronSourceManager::NONE;
+        mPlayFlag = FLAG_ON;
+        StartTask(RegistRewardStory());
+        AdjustSettings::TrackEventReward();
+    }
+    // The popup has closed itself above. Closing the top popup once more would close the story page or the panel
+    // beneath, which the reader never asked to leave: a plainly wrong result. Only the message follows.
+    if (std::exchange(loadErrorFlag, false)) RewardedClip::TellNoClip();
 }
 
 void RewardStoryPopup::RewardRegist() {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/core/services/IronSourceManager.h"
 #include "app/discover/DiscoverPaths.h"
 #include "engine/player/PlayMode.h"
 #include "platform/core/Binder.h"
@@ -39,6 +40,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Acts on what the clip's callbacks left in `rewardStatus`, once a frame.
+    void OnUpdate() override;
 
 private:
     Task ShowTask();
@@ -47,4 +50,7 @@ private:
     void StartStory(int scenarioId);
 
     bool isReporting_ = false;
+    /// Set by the clip's callbacks only; the frame's check acts on it.
+    IronSourceManager::REWARD_STATUS rewardStatus = IronSourceManager::NONE;
+    bool loadErrorFlag = false;
 };

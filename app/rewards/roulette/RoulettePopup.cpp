@@ -185,11 +185,7 @@ void RoulettePopup::TakeRewardStatus() {
         RewardCallBack();
         AdjustSettings::TrackEventReward();
     }
-    if (std::exchange(loadFaildFlag, false)) {
-        CommonWebRequest::GetLoadingPanel().Invisibul();
-        CommonPopupManager::ShowSmallPopupMessage(Message::RewardVideoNoMassage, {}, 20, {}, false, false,
-                                                  KestleConfig::LABEL_COLOR_NAVY);
-    }
+    if (std::exchange(loadFaildFlag, false)) RewardedClip::TellNoClip();
 }
 
 void RoulettePopup::SetButtons(bool turning) {

@@ -6,6 +6,7 @@
 #include "app/core/scene/Resident.h"
 #include "app/core/services/IronSourceManager.h"
 #include "app/discover/DiscoverPaths.h"
+#include "platform/host/HostRecord.h"
 #include "platform/host/RewardedVideo.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Label.h"
@@ -44,6 +45,29 @@ TEST_F(RewardStoryPopupTest, AClipThatFailsClosesOnlyItsOwnPopup) {
     for (const Json& call : service.Calls("/api/reward_play_api.php")) {
         EXPECT_EQ(call["params"]["play_flag"], Json(IronSourceManager::REWARD_PLAY_FLAG_START));
     }
+}
+
+// The popup sets only the clip's close and failure callbacks, and they only leave the outcome: the report, the chapter
+// and the reward's event follow in the frame's check after the clip has closed.
+TEST_F(RewardStoryPopupTest, AClosedClipIsActedOnByTheFramesCheck) {
+    auto& videos = Resident<IronSourceManager>("Videos");
+    RewardStoryPopup& popup = ShowOffer();
+    const auto tracked = [] {
+        return std::ranges::count_if(HostRecord::Entries(),
+                                     [](const auto& entry) { return entry.call == "Attribution::TrackEvent"; });
+    };
+    const auto before = tracked();
+    std::optional<long> trackedWhenWatched;
+    videos.SetRewardedCallback([&] { trackedWhenWatched = tracked() - before; });
+    popup.OnPlayRewardButton();
+    ASSERT_TRUE(RunUntil([&] { return trackedWhenWatched.has_value(); }));
+    EXPECT_EQ(*trackedWhenWatched, 0);
+    EXPECT_EQ(popup.mPlayFlag, RewardStoryPopup::FLAG_OFF);
+    RunFrames(1);
+    EXPECT_EQ(popup.mPlayFlag, RewardStoryPopup::FLAG_ON);
+    EXPECT_EQ(tracked() - before, 1);
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::StoryScene); }, 8));
+    EXPECT_EQ(service.Calls("/api/reward_play_api.php").back()["params"]["play_flag"], Json(1));
 }
 
 TEST_F(RewardStoryPopupTest, WithoutTheClipServiceItSaysThereIsNoClip) {
