@@ -10,7 +10,6 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/shell/ShellOpeners.h"
 #include "app/vote/data/VoteHomeDao.h"
-#include "framework/Debug.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
 #include "platform/ui/Button.h"
@@ -84,6 +83,6 @@ void VoteAnnounceContainer::OnTapBanner(int actionType, const std::string& actio
             SessionData::Set(NO_POPUP_WEBVIW, 0);
             OpenWebPage(actionData, [] { SessionData::Set(NO_POPUP_WEBVIW, 1); });
             return;
-        default: Debug::Log("This banner does nothing: " + std::to_string(actionType));
+        default: return;
     }
 }
