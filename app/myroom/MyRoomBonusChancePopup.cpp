@@ -56,14 +56,13 @@ void MyRoomBonusChancePopup::OnCancelButton() {
                              Message::MyRoomBonusChanceRemindClose, Bind(&MyRoomBonusChancePopup::StartRejectTask)});
 }
 
-// The series' top screen follows whether or not the service heard the refusal. The offer goes with the message, as
-// it would with the scene, so the scene is loaded by a task of the scene's own.
+// The series' top screen follows whether or not the service heard the refusal. The offer stays until the scene change
+// removes it, so the scene is loaded by a task of the scene's own.
 Task MyRoomBonusChancePopup::StartRejectTask() {
     co_await CallRejectApi();
     CommonPopupManager::ClosePopup();
     SessionData::Set(GACHA_EVENT_SCENE_GACHA_ID, gachaSeriesId);
     Scene::StartTask(CommonSceneManager::LoadScene(SceneName::GachaEventTopScene));
-    CommonPopupManager::ClosePopup();
 }
 
 Task MyRoomBonusChancePopup::CallRejectApi() {
