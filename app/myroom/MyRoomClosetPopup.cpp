@@ -402,8 +402,8 @@ void MyRoomClosetPopup::onComfirmPopup() {
         return;
     }
     const Action onYes = Bind([this] {
-        CommonPopupManager::ClosePopup();
         OnDecideButton();
+        CommonPopupManager::ClosePopup();
     });
     CommonPopupManager::ShowSmallPopupMessage(Format(Message::MyRoomClosetPopupChangeItem, text), {}, 20,
                                               {.buttonLabel1 = Message::Yes, .buttonClick1 = onYes}, true);
