@@ -41,7 +41,7 @@ void GachaEventItemListDao::Clear() {
     bannerImage.clear();
     myroomTrialStatus = false;
     gachaItemList.clear();
-    oddsList.clear();
+    // The odds stay: they are those of the last reply that sent them, and no screen shows them as another series'.
 }
 
 TaskOf<bool> GachaEventItemListDao::Using(int gachaSeriesId) {

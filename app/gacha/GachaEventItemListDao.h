@@ -47,5 +47,6 @@ public:
     static inline std::string lowQualityImage, bannerImage;
     static inline bool myroomTrialStatus = false;
     static inline std::vector<GachaItemDto> gachaItemList;
+    /// Of the last reply that sent them; kept through a reply without them and a failed call.
     static inline std::map<std::string, float> oddsList;
 };

@@ -154,11 +154,10 @@ TEST_F(GachaDaoTest, AFailedItemListIsEmpty) {
     EXPECT_GE(GachaEventItemListDao::gachaItemList.size(), 100u);
 }
 
-// A reply that leaves out the banner, the counts or the odds shows none of the series loaded before it.
+// A reply that leaves out the banner or the counts shows none of the series loaded before it.
 TEST_F(GachaDaoTest, AnItemListKeepsNothingOfTheSeriesBefore) {
     const std::pair<const char*, std::function<bool()>> cases[] = {
         {"banner_image", [] { return GachaEventItemListDao::GetBannerImageUrl().empty(); }},
-        {"gacha_item_odds", [] { return GachaEventItemListDao::oddsList.empty(); }},
         {"gacha_get_status", [] { return GachaEventItemListDao::maxGetCount == 0; }},
     };
     for (const auto& [key, isBlank] : cases) {
@@ -169,6 +168,22 @@ TEST_F(GachaDaoTest, AnItemListKeepsNothingOfTheSeriesBefore) {
         service.Command(std::string("fail /api/gacha_item_list_api.php patch ") + key + " times 1");
         ASSERT_TRUE(Await(GachaEventItemListDao::Using(2)));
         EXPECT_TRUE(isBlank()) << key;
+    }
+}
+
+// The odds are those of the last reply that sent them: a reply without them, or a failed call, keeps them.
+TEST_F(GachaDaoTest, TheItemListsOddsStayUntilAReplySendsOthers) {
+    service.Command(R"(fail /api/gacha_item_list_api.php patch gacha_item_odds )"
+                    R"({"odds_normal": "70.5", "odds_rare": 25, "odds_sr": 4.5} times 1)");
+    ASSERT_TRUE(Await(GachaEventItemListDao::Using(1)));
+    const std::map<std::string, float> sent{{"odds_normal", 70.5f}, {"odds_rare", 25}, {"odds_sr", 4.5f}};
+    ASSERT_EQ(GachaEventItemListDao::oddsList, sent);
+    for (const char* fault : {"patch gacha_item_odds", "garbage"}) {
+        GachaEventItemListDao::Reset();
+        service.Command(std::string("fail /api/gacha_item_list_api.php ") + fault + " times 1");
+        Await(GachaEventItemListDao::Using(2));
+        EXPECT_EQ(GachaEventItemListDao::oddsList, sent) << fault;
+        EXPECT_FLOAT_EQ(GachaEventTopDao::oddsSr, 4.5f) << fault;
     }
 }
 
