@@ -38,6 +38,8 @@ public:
     void SetStoryCaption(const Json& list) { ReadInto(list, mStoryCaption); }
 
     Rows<RankingDto> GetDtoList(int rangeType, int summaryType) const;
+    Rows<RankingDto> GetDtoListTypeTitle(int rangeType) const { return GetDtoList(rangeType, SUMMARY_TITLE); }
+    Rows<RankingDto> GetDtoListTypeChara(int rangeType) const { return GetDtoList(rangeType, SUMMARY_CHARA); }
     Rows<RankingDto> GetDtoListTypeStory(int rangeType) const { return GetDtoList(rangeType, SUMMARY_STORY); }
     int GetCharaStory(int charaId) const;
     std::optional<std::string> GetStoryCaption(int storyId) const;

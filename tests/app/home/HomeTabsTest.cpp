@@ -217,6 +217,9 @@ TEST_F(HomeTabsTest, EachRankingReplyStandsAloneAndAFaultEndsItsReading) {
     EXPECT_EQ(month[1]->id, 8);
     EXPECT_DOUBLE_EQ(month[0]->ratingAverage, 4.25);
     EXPECT_EQ(month[0]->downloadCount, 7);
+    ASSERT_EQ(first->GetDtoListTypeTitle(RankingDao::RANGE_MONTH).size(), 1u);
+    EXPECT_EQ(first->GetDtoListTypeTitle(RankingDao::RANGE_MONTH)[0]->id, 9);
+    EXPECT_TRUE(first->GetDtoListTypeChara(RankingDao::RANGE_MONTH).empty());
     EXPECT_EQ(first->GetCharaStory(3), 40);
     EXPECT_EQ(first->GetCharaStory(99), 0);
     ASSERT_EQ(first->mStoryCaption.size(), 1u);
