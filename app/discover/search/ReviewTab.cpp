@@ -25,6 +25,9 @@ namespace {
 
 constexpr char kNewGrid[] = "BannerPanel/BannerGridPanel/NewGrid";
 constexpr char kRecommendGrid[] = "BannerPanel/BannerGridPanel/RecommendGrid";
+/// A row's template: in its grid while the grid is filled, beside the grids under its list's name otherwise.
+constexpr char kRowTemplate[] = "BannerBase", kNewTemplate[] = "BannerBaseNew",
+               kRecommendTemplate[] = "BannerBaseRecommend";
 
 /// The review text's tap area once unfolded: this middle and width, in the text's own coordinates.
 constexpr float kCommentAreaX = 60, kCommentAreaWidth = 480;
@@ -58,6 +61,8 @@ void SearchCommentControllor::SetHomeBanner() {
     mReviewBannerTable = root.Find("ReviewBannerTable");
     mNewGrid = mReviewBannerTable->Find(kNewGrid);
     mRecommendGrid = mReviewBannerTable->Find(kRecommendGrid);
+    mNewBase = mNewGrid->Find(kRowTemplate);
+    mRecommendBase = mRecommendGrid->Find(kRowTemplate);
     newTab = mReviewBannerTable->Find("Tab/NewTab");
     recommendTab = mReviewBannerTable->Find("Tab/RecommendTab");
     selectTab = SearchCommentDao::TAB_RECOMMEND;
@@ -74,16 +79,30 @@ void SearchCommentControllor::SetButtonEvent() {
 }
 
 void SearchCommentControllor::SetComment() {
-    const Node& newBase = mReviewBannerTable->Find("BannerBaseNew");
-    const Node& recommendBase = mReviewBannerTable->Find("BannerBaseRecommend");
+    Node& newBase = *mNewBase;
+    Node& recommendBase = *mRecommendBase;
     for (const LatestReviewListDto& review : SearchCommentDao::LatestReviewList()) {
         CreateRow(*mNewGrid, newBase, review, SearchCommentDao::TAB_NEW, newListIdx++);
     }
     for (const RecommendReviewListDto& review : SearchCommentDao::RecommendReviewList()) {
         CreateRow(*mRecommendGrid, recommendBase, review, SearchCommentDao::TAB_RECOMMEND, recommendListIdx++);
     }
+    // Out of the grids, so that a grid's children are its rows alone, in the order in which they were made.
+    SetAside(newBase, kNewTemplate);
+    SetAside(recommendBase, kRecommendTemplate);
     mNewGrid->Get<Table>().Reposition();
     mRecommendGrid->Get<Table>().Reposition();
+}
+
+void SearchCommentControllor::SetAside(Node& base, const char* name) const {
+    base.SetActive(false);
+    base.SetParent(mNewGrid->Parent());
+    base.name = name;
+}
+
+void SearchCommentControllor::PutBack(Node& base, Node& grid) const {
+    base.SetParent(&grid);
+    base.name = kRowTemplate;
 }
 
 template <class Review>
@@ -187,6 +206,8 @@ Task SearchCommentControllor::SwitchTab(int tab) {
     if (!mNewGrid || !mRecommendGrid) co_return;
     mNewGrid->DestroyChildren();
     mRecommendGrid->DestroyChildren();
+    PutBack(*mNewBase, *mNewGrid);
+    PutBack(*mRecommendBase, *mRecommendGrid);
     co_await WaitSeconds(0.2);
     SetComment();
     panel.alpha = 1;

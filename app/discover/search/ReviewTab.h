@@ -42,6 +42,9 @@ private:
     void SetHomeBanner();
     void SetButtonEvent();
     void SetComment();
+    /// Moves a grid's row template beside the grids, hidden, under `name`; `PutBack` returns it to its grid.
+    void SetAside(Node& base, const char* name) const;
+    void PutBack(Node& base, Node& grid) const;
     template <class Review>
     void CreateRow(Node& grid, const Node& base, const Review& review, int list, int index);
     /// Unfolds the row's text, `height` high in full, and moves what lies below it down by what it gains beyond
@@ -53,6 +56,7 @@ private:
     void StyleTabs();
 
     Ref<Node> mReviewBannerTable, mNewGrid, mRecommendGrid, newTab, recommendTab;
+    Ref<Node> mNewBase, mRecommendBase;  // the row templates
     ScrollView* scrollView = nullptr;
     int selectTab = SearchCommentDao::TAB_RECOMMEND;
     Color selectColor = Color::Rgb(0xCE5296);

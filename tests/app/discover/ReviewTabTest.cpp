@@ -125,6 +125,33 @@ TEST_F(ReviewTabTest, OnlyATextHigherThanFourLinesFoldsAndUnfoldsByWhatItStandsA
     EXPECT_EQ(grid.Find("3/Date").position.y, date);
 }
 
+// Each grid holds its row template while it is filled; once its rows are built the template is set aside beside the
+// grids under a name of its list, hidden, and a change of tabs puts it back before the lists are built again.
+TEST_F(ReviewTabTest, TheRowTemplatesLieInTheirGridsWhileTheseAreFilled) {
+    OpenReviews();
+    const auto setAside = [] {
+        for (const auto& [grid, name] :
+             {std::pair{"NewGrid", "BannerBaseNew"}, {"RecommendGrid", "BannerBaseRecommend"}}) {
+            EXPECT_EQ(Grid(grid).TryFind("BannerBase"), nullptr) << grid;
+            const Node* base = Grid(grid).TryFind(std::string("../") + name);
+            ASSERT_NE(base, nullptr) << name;
+            EXPECT_FALSE(base->IsActiveSelf()) << name;
+        }
+    };
+    setAside();
+    const auto onlyTemplates = [] {
+        for (const char* grid : {"NewGrid", "RecommendGrid"}) {
+            if (Grid(grid).ChildCount() != 1 || !Grid(grid).TryFind("BannerBase")) return false;
+        }
+        return true;
+    };
+    Tab().OnNewTab();
+    EXPECT_TRUE(RunUntil(onlyTemplates, 2)) << "between the fetch and the rebuild";
+    RunSeconds(1);
+    setAside();
+    EXPECT_EQ(Grid("NewGrid").ChildCount(), static_cast<int>(SearchCommentDao::LatestReviewList().size()));
+}
+
 TEST_F(ReviewTabTest, ChangingTabsFetchesBothListsAgainAndTheTabShownFetchesNothing) {
     OpenReviews();
     EXPECT_EQ(Tab().SelectedTab(), SearchCommentDao::TAB_RECOMMEND);

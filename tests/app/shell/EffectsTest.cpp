@@ -1,10 +1,12 @@
 #include "app/core/widgets/MeetHimEffectController.h"
 #include "app/core/widgets/UberUnlit.h"
 #include "app/shell/effects/FavoriteButtonController.h"
+#include "app/shell/effects/FillAmountUpdater.h"
 #include "app/shell/effects/TagListShowButtonController.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -84,6 +86,26 @@ TEST_F(EffectsTest, TheTagButtonRestsOnlyWhileItsPanelIsClosed) {
         RunSeconds(0.5);
         EXPECT_EQ(button.Find("Face/Arrow").Rotation(), isOpen ? 180 : 0);
     }
+}
+
+// An animated fill reaches the sprite only in a frame in which it has changed, so that what else sets the sprite's
+// fill meanwhile stands.
+TEST_F(EffectsTest, AnAnimatedFillReachesItsSpriteOnlyWhenItChanges) {
+    Node& node = Node::Create("Gauge", &Stage());
+    auto& sprite = node.Add<Sprite>();
+    auto& fill = node.Add<FillAmountUpdater>();
+    RunFrames();
+    EXPECT_EQ(sprite.fillAmount, 1);
+    fill.FillAmount = 0.4f;
+    RunFrames();
+    EXPECT_EQ(sprite.fillAmount, 0.4f);
+    EXPECT_EQ(fill.Value, 0.4f);
+    sprite.fillAmount = 0.9f;
+    RunFrames();
+    EXPECT_EQ(sprite.fillAmount, 0.9f);
+    fill.FillAmount = 0.1f;
+    RunFrames();
+    EXPECT_EQ(sprite.fillAmount, 0.1f);
 }
 
 TEST_F(EffectsTest, AMaterialSettingIsPassedOnOnlyWhenItHasReallyChanged) {
