@@ -70,7 +70,7 @@ struct QStory {
         std::optional<QStory::Selector> Selector;
     };
 
-    std::string GameName;
+    std::optional<std::string> GameName;  // none when the story names no game
     int GameId = 0;
     int AppName = 0;
     int PlayMax = 0;

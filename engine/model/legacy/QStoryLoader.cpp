@@ -26,6 +26,12 @@ std::string ParseString(const Xml& node, const std::string& path) {
     return node.SelectFirst(path).InnerText();
 }
 
+// None when the path selects nothing.
+std::optional<std::string> ParseOptionalString(const Xml& node, const std::string& path) {
+    const Xml found = node.SelectFirst(path);
+    return found ? std::optional<std::string>(found.InnerText()) : std::nullopt;
+}
+
 int ParseInt(const Xml& node, const std::string& path) {
     return Text::TryParseInt(ParseString(node, path)).value_or(0);
 }
@@ -78,7 +84,7 @@ QStory::Sheet ReadSheet(const Xml& node) {
 std::shared_ptr<QStory> ToOrmelData(const Xml& root) {
     auto story = std::make_shared<QStory>();
     story->GameId = ParseInt(root, "/game/game_id");
-    story->GameName = ParseString(root, "/game/game_name");
+    story->GameName = ParseOptionalString(root, "/game/game_name");
     story->AppName = ParseInt(root, "/game/app_name");
     story->PlayMax = ParseInt(root, "/game/today_play_max");
     for (const Xml& name : root.Select("/game/view_name")) story->ViewNames.push_back(name.InnerText());

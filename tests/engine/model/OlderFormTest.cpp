@@ -82,6 +82,7 @@ TEST(OlderForm, ReadsWritesAndReadsAgain) {
 
     for (const auto& story : {first, Load30(Files::Read(folder.path / "new/story.dat"))}) {
         EXPECT_EQ(story->GameId, 42);
+        EXPECT_TRUE(story->GameName == std::optional<std::string>()) << "none without a game_name";
         EXPECT_FALSE(story->TextImage) << "never read";
         EXPECT_EQ(story->Resources->at("bg.png").Data, "ab");
         const QStory::Sheet& sheet = story->Sheets.at(1);
