@@ -764,10 +764,10 @@ TEST_F(ShopDaoTest, TheCoinTabPutsLimitedOffersAndSetsBeforeThePlainPacks) {
     EXPECT_EQ(tab.IsCounting("p3"), std::nullopt);
     ASSERT_NE(tab.CountDownEntry("p1"), nullptr);
     EXPECT_EQ(tab.CountDownEntry("p1")->limitTime, "2027-01-02 02:00:00");
-    EXPECT_EQ(tab.CountDownEntry("p1")->label.Get(), &rows.Find<Label>("000/Banner/LimitedItemTime"));
-    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "1 day(s) left");
+    EXPECT_EQ(tab.CountDownEntry("p1")->label.Get(), &rows.Find<Label>("000/LimitedItemTime"));
+    EXPECT_EQ(rows.Find<Label>("000/LimitedItemTime").Text(), "1 day(s) left");
     EXPECT_EQ(rows.Find<Label>("000/LimitedCaption").Text(), "Only now");
-    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedCaptionLabel").Text(), "1 time only!");
+    EXPECT_EQ(rows.Find<Label>("000/LimitedCaptionLabel").Text(), "1 time only!");
     EXPECT_EQ(rows.Find<Label>("000/FreePoint").Text(), "");
     EXPECT_EQ(rows.Find<Label>("001/Info/Label").Text(), "Set Details");
     EXPECT_EQ(rows.Find<Label>("002/FreePoint").Text(), "[b]3 times[/b] left\nFree+30 Coins");
@@ -796,12 +796,12 @@ TEST_F(ShopDaoTest, TheCoinTabPutsLimitedOffersAndSetsBeforeThePlainPacks) {
     // At its end the count says "00:00:00" and stops there, whatever the clock says later.
     auto& counting = container.Get<ShopPackTab>();
     counting.IsLimitedItemCountDown(DateTime(2027, 1, 2, 1, 59, 59));
-    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "00:00:01 left");
+    EXPECT_EQ(rows.Find<Label>("000/LimitedItemTime").Text(), "00:00:01 left");
     counting.IsLimitedItemCountDown(DateTime(2027, 1, 2, 2, 0, 1));
-    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "00:00:00");
+    EXPECT_EQ(rows.Find<Label>("000/LimitedItemTime").Text(), "00:00:00");
     EXPECT_EQ(tab.IsCounting("p1"), false);
     counting.IsLimitedItemCountDown(DateTime(2027, 1, 1, 0, 0, 0));
-    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "00:00:00");
+    EXPECT_EQ(rows.Find<Label>("000/LimitedItemTime").Text(), "00:00:00");
 
     rows.Find<TapArea>("001/Info").onTap();
     RunFrames(2);
