@@ -190,7 +190,8 @@ void GachaEventListSceneController::ShowFailure(TAB tab) {
     const bool failed = isFailed_[tab];
     failure_->SetActive(failed);
     failure_->Find<Label>("Label").SetText(Message::GachaEventListFailed);
-    // A list that could not be fetched does not say that no event runs.
+    // A list that could not be fetched does not say that no event runs: that would report the failure as a list
+    // without events.
     if (failed && tab == ACTIVE) GridOf(tab).Find("Empty").SetActive(false);
 }
 
