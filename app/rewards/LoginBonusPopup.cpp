@@ -128,7 +128,7 @@ void LoginBonusPopup::Anim_CompleteAppaer() {
 }
 
 void LoginBonusPopup::OnTapAppearSkip() {
-    if (Get<Animator>().StateName() == "Appear") PlayAnimationByIndex(AnimationIndex::RESULT_START);
+    PlayAnimationByIndex(AnimationIndex::RESULT_START);
 }
 
 void LoginBonusPopup::Anim_CompleteResultStart() {
@@ -165,7 +165,6 @@ void LoginBonusPopup::AddHeaderPoint(bool immediate) {
 }
 
 void LoginBonusPopup::OnTapResultSkip() {
-    if (resultSkipped_) return;
     resultSkipped_ = true;
     PlayAnimationByIndex(AnimationIndex::SKIP_RESULT);
     AddHeaderPoint(true);

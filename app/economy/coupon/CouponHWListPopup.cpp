@@ -3,6 +3,7 @@
 #include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/popup/PopupPanel.h"
 #include "app/data/UserDao.h"
 #include "app/economy/coupon/CouponDetailPopup.h"
 #include "app/economy/coupon/CouponMessage.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 
 REGISTER_COMPONENT(CouponHWListPopup);
 
@@ -30,10 +32,25 @@ void CouponHWListPopup::Describe(Binder<CouponHWListPopup>& bind) {
 }
 
 void CouponHWListPopup::OnCreate() {
-    // It lies on the popup stack, above the player and its choices. The stack's panel is not raised to 1020: it would
-    // stay there for the rest of the scene, with its dimmer, over the input guard and the loading indicator (700),
-    // so taps would reach popups while they fade and the indicator would be dimmed out behind them.
     Find<Label>("GuideMessage").SetText(Message::CouponHWGuide);
+    Node* parent = GetNode().Parent();
+    if (Panel* panel = parent ? parent->FindAbove<Panel>() : nullptr) {
+        raisedPanel_ = *panel;
+        depthBefore_ = std::exchange(panel->depth, parentDepth);
+    }
+}
+
+void CouponHWListPopup::OnLateUpdate() {
+    const auto* stack = raisedPanel_ ? raisedPanel_->TryGet<PopupPanel>() : nullptr;
+    if (stack && stack->LayoutOf(GetNode()).empty()) LowerPanel();
+}
+
+// The panel goes back to its depth once the list has left the stack. Left at 1020 for the rest of the scene, the stack
+// would lie over its input guard and the loading indicator (700) under every later popup: taps would reach popups
+// while they fade, and the indicator would be dimmed out behind them.
+void CouponHWListPopup::LowerPanel() {
+    if (raisedPanel_) raisedPanel_->depth = depthBefore_;
+    raisedPanel_ = {};
 }
 
 void CouponHWListPopup::SetLayout(int heart_number, bool sale_flag, std::vector<HWCouponInfoDto> coupons,
@@ -107,4 +124,5 @@ void CouponHWListPopup::OnTapCloseButton() {
 
 void CouponHWListPopup::ClosePopup() {
     CommonPopupManager::ClosePopup();
+    LowerPanel();
 }

@@ -13,6 +13,8 @@
 #include "app/data/story/HWCouponInfoDto.h"
 #include "platform/core/Binder.h"
 
+class Panel;
+
 class CouponHWListPopup : public Component {
 public:
     static void Describe(Binder<CouponHWListPopup>& bind);
@@ -30,8 +32,12 @@ public:
 
     void ClosePopup();
 
+    /// The drawing depth of the popup's parent panel while it is open: above the player and its choices.
+    static constexpr int parentDepth = 1020;
+
 protected:
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
     void CreateList();
@@ -40,6 +46,7 @@ private:
     void OnTapSelectCoupon(Node& row);
     void OnTapSelectButton();
     void OnTapCloseButton();
+    void LowerPanel();
 
     int heartNumber_ = 0;
     bool isSale_ = false;
@@ -48,4 +55,6 @@ private:
     std::string selectCouponName_;
     int selectCouponDiscountPt_ = 0;
     Answer answer_;
+    Ref<Panel> raisedPanel_;
+    int depthBefore_ = 0;
 };

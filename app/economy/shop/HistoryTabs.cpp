@@ -18,9 +18,6 @@ using TAB = HistoryTabs::TAB;
 
 namespace {
 
-constexpr float kTabSlide = 0.3f;
-const Color kPink = *Color::Parse("#CE5296FF"), kNavy = *Color::Parse("#0E1438");
-
 struct Place {
     const char *container, *button;
     Vec2 at;
@@ -153,18 +150,20 @@ Task HistoryTabs::ChangeTab(TAB next) {
     co_await Fetch(next);
     BuildList(Container(next), next, popup_ ? *popup_ : GetNode());
 
-    // The sub-tab chosen turns pink and the one it leaves navy again, as the marker slides.
+    // The sub-tab chosen plays its look forward, to pink, and the one it leaves plays its look back, as the marker
+    // slides; the slide's length paces the fades.
     Node& strip = *strip_;
-    TweenColor::Begin(strip.Find(std::string(PlaceOf(next).button) + "/Label"), kPink, kTabSlide);
-    if (!isFirst) TweenColor::Begin(strip.Find(std::string(PlaceOf(mNowTab).button) + "/Label"), kNavy, kTabSlide);
+    strip.Find(std::string(PlaceOf(next).button) + "/Label").Get<TweenColor>().PlayForward();
     Node& marker = strip.Find("TabBar");
+    auto& slide = marker.Get<TweenPosition>();
     auto& view = Find<ScrollView>("ScrollPanel");
     if (isFirst) {
         marker.position = PlaceOf(next).at;
     } else {
-        TweenPosition::Begin(marker, PlaceOf(next).at, kTabSlide);
+        slide.Restart(marker.position, PlaceOf(next).at);
+        strip.Find(std::string(PlaceOf(mNowTab).button) + "/Label").Get<TweenColor>().PlayReverse();
         Node& shown = Container(mNowTab);
-        co_await Fade(shown, 1, 0, kTabSlide / 2);
+        co_await Fade(shown, 1, 0, slide.duration / 2);
         shown.SetActive(false);
         if (!rules_.resetsOnEverySwitch) view.ResetPosition();
     }
@@ -172,7 +171,7 @@ Task HistoryTabs::ChangeTab(TAB next) {
     content.Get<Widget>().color.a = 0;
     content.SetActive(true);
     if (rules_.resetsOnEverySwitch) view.ResetPosition();
-    co_await Fade(content, 0, 1, kTabSlide);
+    co_await Fade(content, 0, 1, slide.duration);
     isChanging = false;
     isFirst = false;
     mNowTab = next;

@@ -109,12 +109,12 @@ void ShopPackTab::CreateLimiteditemContainer(const Json& item, int index) {
                                   texture->Get<TweenAlpha>().Restart();
                               });
     }
-    row.Find<Label>("Banner/LimitedCaptionLabel").SetText(Message::ShopBeginnerItemTimeLabel);
+    row.Find<Label>("LimitedCaptionLabel").SetText(Message::ShopBeginnerItemTimeLabel);
 
     const std::string end = TextOf(info, "limited_item_time");
     const auto now = ShopPopup::ParseDate(TextOf(info, "limited_now_date_time"));
     const auto endTime = ShopPopup::ParseDate(end);
-    auto& timeLabel = row.Find<Label>("Banner/LimitedItemTime");
+    auto& timeLabel = row.Find<Label>("LimitedItemTime");
     timeLabel.SetText(now && endTime ? SetEndLimitedItemTime(*now, *endTime) : "");
     if (!firstNowTime && now) firstNowTime = *now;
     uLimitedItemList[productId] = {end, &timeLabel};

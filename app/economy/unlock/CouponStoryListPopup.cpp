@@ -204,7 +204,7 @@ CouponNextStoryListPopup& CouponNextStoryListPopup::Show(int itemId, Action clos
 }
 
 void CouponNextStoryListPopup::OnCreate() {
-    // Like the choice's coupon list, it leaves the popup stack at its own depth (see CouponHWListPopup::OnCreate).
+    // It leaves the popup stack at its own depth.
     Find<Label>("GuideMessage").SetText(Message::CouponGuideMessage);
 }
 

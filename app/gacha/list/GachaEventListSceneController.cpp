@@ -61,7 +61,7 @@ void GachaEventListSceneController::Describe(Binder<GachaEventListSceneControlle
     bind.Field("activeBase", &GachaEventListSceneController::activeBase_);
     bind.Field("backNumberBase", &GachaEventListSceneController::backNumberBase_);
     bind.Field("tabs", &GachaEventListSceneController::tabs_);
-    bind.Field("empty", &GachaEventListSceneController::empty_);
+    bind.Field("failure", &GachaEventListSceneController::failure_);
     bind.Field("scrollPanel", &GachaEventListSceneController::scrollPanel_);
     bind.Handler("OnBackButton", &GachaEventListSceneController::OnBackButton);
     bind.Handler("OnChangeDisplayTab", &GachaEventListSceneController::OnChangeDisplayTab);
@@ -124,12 +124,16 @@ Task GachaEventListSceneController::CreateEventList(TAB createTab) {
     Node& grid = GridOf(createTab);
     Node& base = createTab == BACK_NUMBER ? *backNumberBase_ : *activeBase_;
     const std::vector<GachaEventListDto> events = GachaEventListDao::getMDtoList();
+    if (createTab == ACTIVE && events.empty()) {
+        grid.Find<Label>("Empty/EmptyLabel").SetText(Message::GachaEventListEmptyLabel);
+        grid.Find("Empty").SetActive(true);
+    }
     for (std::size_t index = 0; index < events.size(); ++index) {
         Node& banner = base.Clone(grid);
         banner.SetActive(true);
         CreateEventContainer(banner, events[index], static_cast<int>(index), createTab);
     }
-    ShowEmpty(createTab);  // once the banners stand, so that a list with events never says it has none
+    ShowFailure(createTab);
     nowDisplayTab_ = createTab;
     // A wait of the list's own, which a measure of the way here counts as fixed.
     FixedWaits::Note(kBuiltRest);
@@ -182,11 +186,13 @@ void GachaEventListSceneController::CreateEventContainer(Node& banner, const Gac
     banner.Find<Button>("Button").onTap.Set(Bind(&GachaEventListSceneController::OnEventBanner, event.mGachaId));
 }
 
-void GachaEventListSceneController::ShowEmpty(TAB tab) {
+void GachaEventListSceneController::ShowFailure(TAB tab) {
     const bool failed = isFailed_[tab];
-    empty_->SetActive(failed || (tab == ACTIVE && GridOf(tab).ChildCount() == 0));
-    empty_->Find<Label>("Label").SetText(failed ? Message::GachaEventListFailed : Message::GachaEventListEmptyLabel);
-    empty_->Find("RetryButton").SetActive(failed);
+    failure_->SetActive(failed);
+    failure_->Find<Label>("Label").SetText(Message::GachaEventListFailed);
+    // A list that could not be fetched does not say that no event runs: that would report the failure as a list
+    // without events.
+    if (failed && tab == ACTIVE) GridOf(tab).Find("Empty").SetActive(false);
 }
 
 void GachaEventListSceneController::OnRetry() {
@@ -221,7 +227,7 @@ Task GachaEventListSceneController::ChangeTab(TAB nextTab) {
     Node& current = GridOf(nowDisplayTab_);
     co_await TweenAlpha::Begin(current, 0, kFade).Finished();
     current.SetActive(false);
-    empty_->SetActive(false);
+    failure_->SetActive(false);
     ChangeTabColor(nextTab);
     if (auto* scroll = scrollPanel_->TryGet<ScrollView>()) {
         scroll->StopMoving();
@@ -231,7 +237,7 @@ Task GachaEventListSceneController::ChangeTab(TAB nextTab) {
     TweenProperty::Alpha::Write(next, 0);
     if (isGetTabData_[nextTab]) {
         next.SetActive(true);
-        ShowEmpty(nextTab);
+        ShowFailure(nextTab);
         nowDisplayTab_ = nextTab;
     } else {
         getTabDataType_ = nextTab;

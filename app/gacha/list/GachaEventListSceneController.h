@@ -35,9 +35,9 @@ private:
     Task ChangeTab(TAB nextTab);
     void ChangeTabColor(TAB selected);
     Node& GridOf(TAB tab) const;
-    void ShowEmpty(TAB tab);
+    void ShowFailure(TAB tab);
 
-    Ref<Node> activeGrid_, backNumberGrid_, activeBase_, backNumberBase_, tabs_, empty_;
+    Ref<Node> activeGrid_, backNumberGrid_, activeBase_, backNumberBase_, tabs_, failure_;
     Ref<Node> scrollPanel_;
     TAB getTabDataType_ = ACTIVE;
     std::map<TAB, bool> isGetTabData_{{ACTIVE, false}, {BACK_NUMBER, false}};

@@ -133,10 +133,8 @@ Task NextGstoryReccomendPopupContainer::Load() {
     Node& panel = Find("ReccomendPanel");
     panel.Find<Label>("ReccomendLabel").SetText(Message::RecommendTitleMessage);
     const std::vector<int> none;
-    const int made = RecommendThumbnails::Create(panel, recommend_.ids ? *recommend_.ids : none,
-                                                 Bind(&NextGstoryReccomendPopupContainer::OnTapThumbnail));
-    // The block keeps its heading; without a story to show, a line under it says so rather than leaving a blank card.
-    panel.Find("NoReccomend").SetActive(made == 0);
+    RecommendThumbnails::Create(panel, recommend_.ids ? *recommend_.ids : none,
+                                Bind(&NextGstoryReccomendPopupContainer::OnTapThumbnail));
 }
 
 void NextGstoryReccomendPopupContainer::OnTapThumbnail(int gstory) {
@@ -167,7 +165,10 @@ Task NextStoryPurchasePopupContainer::Load() {
         co_await StoryEndNextDetailDao::Using({{"gstory_id", gstoryId},
                                                {"chapter_id", SessionData::Get(CHAPTER_ID)},
                                                {"next_chapter_id", SessionData::Get(NEXT_CHAPTER_ID)}});
-    // After a failure the reader may try again or close; an old offer would sell the wrong story.
+    // A failed call is not laid out from the record the holder keeps: that is an earlier reply's offer, perhaps of
+    // another story, whose chapter and price would stand on this story's button and whose episode a tap would start
+    // once this story is bought, or on first use an empty one that prices the story at 0 Coins. The reader may try
+    // again or close.
     Find("Failure").SetActive(!hasOffer);
     if (hasOffer) SetLayout();
 }

@@ -365,24 +365,37 @@ TEST_F(CouponScreensTest, AChoiceCouponsPictureFadesInOnArrival) {
     EXPECT_TRUE(row.Find("Texture").TryGet<TweenAlpha>());
 }
 
-// The lists that pick a coupon leave the popup stack at its own depth, so the loading indicator and the input guard
-// stay above every popup once they have been open.
+// The choice's coupon list raises the popup stack above the player while it is open and lowers it as it leaves, so the
+// loading indicator and the input guard stay above every later popup; the next story's list leaves the stack as it is.
 TEST_F(CouponScreensTest, TheCouponListsLeaveTheLoadingIndicatorAboveThePopups) {
     auto& choiceList = CommonPopupManager::ShowPopup<CouponHWListPopup>(KestleConfig::POPUP_COUPON_HW_LIST);
     choiceList.SetLayout(30, false, {}, {});
-    auto& nextList = CouponNextStoryListPopup::Show(0);
     RunSeconds(1);
     const Node& stack = Scene::Find("PopupPanel");
+    EXPECT_EQ(choiceList.GetNode().Parent(), &stack);
+    EXPECT_FALSE(choiceList.GetNode().TryGet<Panel>());
+    EXPECT_EQ(stack.Get<Panel>().depth, 1020);
+    choiceList.ClosePopup();
+    EXPECT_EQ(stack.Get<Panel>().depth, 600);
+    RunSeconds(1);
+
+    auto& again = CommonPopupManager::ShowPopup<CouponHWListPopup>(KestleConfig::POPUP_COUPON_HW_LIST);
+    again.SetLayout(30, false, {}, {});
+    RunSeconds(1);
+    CommonPopupManager::ClosePopup();
+    RunFrames();
+    EXPECT_EQ(stack.Get<Panel>().depth, 600) << "closed by the stack";
+
+    auto& nextList = CouponNextStoryListPopup::Show(0);
+    RunSeconds(1);
     const int stackDepth = stack.Get<Panel>().depth;
     EXPECT_EQ(stackDepth, 600);
     EXPECT_GT(stack.Find("PopupGuardPanel").Get<Panel>().depth, stackDepth);
     LoadingPanel& loading = CommonWebRequest::GetLoadingPanel();
     loading.Visible();
     EXPECT_GT(loading.Get<Panel>().depth, stackDepth);
-    for (const Node* popup : {&choiceList.GetNode(), &nextList.GetNode()}) {
-        EXPECT_EQ(popup->Parent(), &stack);
-        EXPECT_FALSE(popup->TryGet<Panel>()) << popup->name;
-    }
+    EXPECT_EQ(nextList.GetNode().Parent(), &stack);
+    EXPECT_FALSE(nextList.GetNode().TryGet<Panel>());
 }
 
 // A beginner ticket's detail shows no close button; a tap beside it closes it.

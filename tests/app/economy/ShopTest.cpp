@@ -21,6 +21,7 @@
 #include "app/economy/unlock/GetCouponListDao.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
 #include "platform/draw/Texture.h"
 #include "platform/host/HostRecord.h"
@@ -188,6 +189,31 @@ TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsSwitchesToTheHeartsAndLeavesTh
     // Its switch keeps plain words of its own, not the shop header's.
     EXPECT_EQ(popup.Find<Label>("ShopMenu/Header/Tab/ShopTab/Label").Text(), "Shop");
     EXPECT_EQ(popup.Find<Label>("ShopMenu/Header/Tab/HistoryTab/Label").Text(), "History");
+}
+
+// A switch of sub-tabs plays the chosen tab's look forward and the left one's back, and slides the marker from the
+// left tab to the chosen one, by the strip's own tweens.
+TEST_F(ShopDaoTest, AHistorySwitchPlaysTheTabsOwnLooksAndSlidesTheMarker) {
+    Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_HISTORY);
+    RunSeconds(3);
+    const Node& strip = popup.Find("ShopMenu/TabPanel/HistoryTab");
+    const auto& coins = strip.Find<TweenColor>("PointHistoryTab/Label");
+    const auto& hearts = strip.Find<TweenColor>("HeartHistoryTab/Label");
+    EXPECT_TRUE(coins.IsForward());
+    EXPECT_EQ(coins.Progress(), 1);
+    EXPECT_EQ(hearts.Progress(), 0);
+    popup.Get<HistoryPopup>().OnHeartHistoryButton();
+    RunSeconds(2);
+    EXPECT_FALSE(coins.IsForward());
+    EXPECT_EQ(coins.Progress(), 0);
+    EXPECT_EQ(coins.Current(), coins.from);
+    EXPECT_TRUE(hearts.IsForward());
+    EXPECT_EQ(hearts.Progress(), 1);
+    EXPECT_EQ(hearts.Current(), hearts.to);
+    const auto& slide = strip.Find<TweenPosition>("TabBar");
+    EXPECT_EQ(slide.from, (Vec2{-60, -25}));
+    EXPECT_EQ(slide.to, (Vec2{60, -25}));
+    EXPECT_EQ(strip.Find("TabBar").position, (Vec2{60, -25}));
 }
 
 TEST_F(ShopDaoTest, ABonusItemsPictureIsFetchedAtOnceAndDrawnSixtyFiveWideInItsOwnProportions) {
@@ -738,10 +764,10 @@ TEST_F(ShopDaoTest, TheCoinTabPutsLimitedOffersAndSetsBeforeThePlainPacks) {
     EXPECT_EQ(tab.IsCounting("p3"), std::nullopt);
     ASSERT_NE(tab.CountDownEntry("p1"), nullptr);
     EXPECT_EQ(tab.CountDownEntry("p1")->limitTime, "2027-01-02 02:00:00");
-    EXPECT_EQ(tab.CountDownEntry("p1")->label.Get(), &rows.Find<Label>("000/Banner/LimitedItemTime"));
-    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "1 day(s) left");
+    EXPECT_EQ(tab.CountDownEntry("p1")->label.Get(), &rows.Find<Label>("000/LimitedItemTime"));
+    EXPECT_EQ(rows.Find<Label>("000/LimitedItemTime").Text(), "1 day(s) left");
     EXPECT_EQ(rows.Find<Label>("000/LimitedCaption").Text(), "Only now");
-    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedCaptionLabel").Text(), "1 time only!");
+    EXPECT_EQ(rows.Find<Label>("000/LimitedCaptionLabel").Text(), "1 time only!");
     EXPECT_EQ(rows.Find<Label>("000/FreePoint").Text(), "");
     EXPECT_EQ(rows.Find<Label>("001/Info/Label").Text(), "Set Details");
     EXPECT_EQ(rows.Find<Label>("002/FreePoint").Text(), "[b]3 times[/b] left\nFree+30 Coins");
@@ -770,12 +796,12 @@ TEST_F(ShopDaoTest, TheCoinTabPutsLimitedOffersAndSetsBeforeThePlainPacks) {
     // At its end the count says "00:00:00" and stops there, whatever the clock says later.
     auto& counting = container.Get<ShopPackTab>();
     counting.IsLimitedItemCountDown(DateTime(2027, 1, 2, 1, 59, 59));
-    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "00:00:01 left");
+    EXPECT_EQ(rows.Find<Label>("000/LimitedItemTime").Text(), "00:00:01 left");
     counting.IsLimitedItemCountDown(DateTime(2027, 1, 2, 2, 0, 1));
-    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "00:00:00");
+    EXPECT_EQ(rows.Find<Label>("000/LimitedItemTime").Text(), "00:00:00");
     EXPECT_EQ(tab.IsCounting("p1"), false);
     counting.IsLimitedItemCountDown(DateTime(2027, 1, 1, 0, 0, 0));
-    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "00:00:00");
+    EXPECT_EQ(rows.Find<Label>("000/LimitedItemTime").Text(), "00:00:00");
 
     rows.Find<TapArea>("001/Info").onTap();
     RunFrames(2);

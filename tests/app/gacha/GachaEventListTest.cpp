@@ -14,6 +14,8 @@
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using namespace SessionDataKey;
@@ -105,6 +107,21 @@ TEST_F(GachaEventListTest, PastEventsShowTheirReleaseAndTheRunningOnesComeWithTh
     Banner("BackNumberGridParent", "001").Find<Button>("Button").onTap();
     EXPECT_EQ(SessionData::Get(GACHA_EVENT_SCENE_GACHA_ID), 41);
     EXPECT_EQ(SessionData::Get(GACHA_EVENT_LIST_SCENE_DISPLAY_TAB), GachaEventListTab::BACK_NUMBER);
+}
+
+// With no running events the running tab's grid says so in its own "Empty"; the past events have no such text.
+TEST_F(GachaEventListTest, OnlyTheRunningTabsGridSaysItHasNoEvents) {
+    NextList(Json::Array());
+    auto& list = Open();
+    const Node& empty = Banner("ActiveGridParent", "Empty");
+    EXPECT_TRUE(empty.IsActive());
+    EXPECT_EQ(empty.Find<Label>("EmptyLabel").PlainText(), "There are currently no Events running.");
+    NextList(Json::Array());
+    list.OnChangeDisplayTab(GachaEventListSceneController::BACK_NUMBER);
+    RunSeconds(2);
+    EXPECT_FALSE(empty.IsActive());
+    EXPECT_TRUE(Scene::Find("ScrollPanel/BackNumberGridParent").IsActive());
+    EXPECT_THAT(Scene::Find("ScrollPanel").AllBelow<Label>(), testing::IsEmpty());
 }
 
 }  // namespace

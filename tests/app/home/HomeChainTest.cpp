@@ -13,6 +13,7 @@
 #include "app/rewards/CountUpLabel.h"
 #include "app/rewards/LoginBonusPopup.h"
 #include "app/rewards/SeriesBonusPopup.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Clock.h"
 #include "platform/host/HostRecord.h"
 #include "platform/host/LocalNotifications.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 #include "tests/app/core/CoreTest.h"
+#include "tests/support/Gestures.h"
 
 namespace {
 
@@ -236,6 +238,26 @@ TEST_F(HomeChainTest, WithoutTheBalancesBeforeTheCardCountsUpToTheCurrentOnes) {
     CommonPopupManager::ClosePopup();
     RunSeconds(1);
     EXPECT_EQ(UserDao::freePoint, 130);
+}
+
+// The card can be tapped past its appearance while it appears; once the result has come, a tap on it replays nothing.
+TEST_F(HomeChainTest, ATapOnTheCardSkipsItsAppearanceOnlyWhileItAppears) {
+    auto& popup = CommonPopupManager::ShowPopup<LoginBonusPopup>(KestleConfig::POPUP_LOGIN_BONUS);
+    popup.SetData(LoginBonus(10).To<LoginBonusDto>(), 150, 5);
+    const Animator& animator = popup.Get<Animator>();
+    const Vec2 card = PointOf(popup.Find("Lot"));
+    RunSeconds(0.5);
+    ASSERT_EQ(animator.StateName(), "Appear");
+    TapAt(card);
+    RunFrames();
+    EXPECT_EQ(animator.StateName(), "ResultStart");
+    RunSeconds(4);
+    ASSERT_EQ(animator.StateName(), "ResultEnd");
+    ASSERT_TRUE(popup.Find("Cells/StampCell3/Stamp").IsActiveSelf());
+    TapAt(card);
+    RunSeconds(1);
+    EXPECT_EQ(animator.StateName(), "ResultEnd");
+    EXPECT_EQ(HeaderCoins().afterParam, 160);
 }
 
 TEST_F(HomeChainTest, SkippingAddsTodaysGainToTheHeaderOnceWhenEverItComes) {

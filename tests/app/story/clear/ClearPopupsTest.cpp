@@ -115,7 +115,7 @@ TEST_F(ClearPopupsTest, TheReadOnOfferSaysWhatWasFinishedAsItsTextStands) {
     EXPECT_TRUE(text.starts_with("      You have finished reading ")) << text;
 }
 
-// The next story's recommendations keep their heading when there are none, and say so under it.
+// The next story's recommendations keep their heading when there are none, and show nothing under it.
 TEST_F(ClearPopupsTest, ANextStoryWithoutRecommendationsKeepsTheBlocksHeading) {
     RegisterReader();
     ASSERT_TRUE(Await(MasterDao::Using(false)));
@@ -129,7 +129,9 @@ TEST_F(ClearPopupsTest, ANextStoryWithoutRecommendationsKeepsTheBlocksHeading) {
     EXPECT_TRUE(block.IsActive());
     EXPECT_EQ(block.Find<Label>("ReccomendLabel").PlainText(), "Recommendations based on recent reads");
     EXPECT_FALSE(block.Find("Table/ThumbnailButtonBase").IsActive());
-    EXPECT_TRUE(block.Find("NoReccomend").IsActive());
+    std::vector<std::string> texts;
+    for (const Label* label : block.AllBelow<Label>()) texts.push_back(label->PlainText());
+    EXPECT_THAT(texts, testing::ElementsAre("Recommendations based on recent reads"));
 }
 
 // The next story's recommendations are asked for by the title and character of the story just read; of the answer's
@@ -364,6 +366,24 @@ TEST_F(ClearPopupsTest, AFailedReadOnOfferSaysSoInsteadOfShowingTheOneBefore) {
     RunSeconds(1);
     EXPECT_FALSE(panel.Find("Offer").IsActiveSelf());
     EXPECT_TRUE(panel.Find("Failure").IsActiveSelf());
+}
+
+// The next story's offer that could not be fetched is not laid out from the one held before, which may be another
+// story's: its chapter and price would stand on this story's button, and once bought a tap would start its episode.
+TEST_F(ClearPopupsTest, AFailedNextStoryOfferSaysSoInsteadOfReadingTheOneBefore) {
+    SessionData::Set(NEXT_GSTORY_ID, 201);
+    auto& popup = OpenAfterChapter();
+    UserDao::purchaseGstoryList.push_back(201);
+    StoryEndNextDetailDao::storyEndNextDetailData.scenarioId = 999901;
+    StoryEndNextDetailDao::storyEndNextDetailData.chapterNo = "Chapter 9";
+    service.Command("fail /api/story_end_next_detail_api.php http 500");
+    popup.ShowClearPopup(StoryClearPopup::NEXTSTORYPURCHASE);
+    RunSeconds(3);
+    GiveUp();
+    RunSeconds(1);
+    const Node& container = popup.GetNode().Find("NextStoryPurchasePopup");
+    EXPECT_FALSE(container.Find("panel").IsActiveSelf());
+    EXPECT_TRUE(container.Find("Failure").IsActiveSelf());
 }
 
 // A rating that never reached the server is not taken for the one before it: the reader is not thanked again.
