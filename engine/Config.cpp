@@ -51,13 +51,14 @@ std::shared_ptr<Config> Config::Factory(const Json& dic) {
 }
 
 std::string Config::ToString() const {
-    return Format("api_url={0}, width={1}, height={2}, fit={3}, language={4}\n", ApiUrl, Screen::Width(),
+    return Format("api_url={0}, width={1}, height={2}, fit={3}, language={4}\n", ApiUrl.value_or(""), Screen::Width(),
                   Screen::Height(), EnumName(DisplayFit), EnumName(TextLanguage)) +
-           Format("\ttemp_dir={0}\n\tzimvo={1}, type={2}, scenario={3}\n", TempDir, ZimvoUid, GstoryTypeId, ScenarioId);
+           Format("\ttemp_dir={0}\n\tzimvo={1}, type={2}, scenario={3}\n", TempDir.value_or(""), ZimvoUid.value_or(""),
+                  GstoryTypeId.value_or(""), ScenarioId.value_or(""));
 }
 
 void Config::ClearScenario() {
-    GstoryTypeId = ScenarioId = GotoScenarioId = SheetLabel = "";
+    GstoryTypeId = ScenarioId = GotoScenarioId = SheetLabel = std::nullopt;
     SheetNumber = 0;
     Error = "0";
 }
@@ -116,7 +117,7 @@ void Config::ParseJson(std::string_view text) {
 
 std::string Config::GetAudioFiles() const {
     std::vector<std::string> paths;  // in the order of their names, as listed
-    for (const auto& file : Files::List(Files::Path(TempAudioDir))) {
+    for (const auto& file : Files::List(Files::Path(TempAudioDir.value_or("")))) {
         if (file.extension() == ".mp3") paths.push_back(file.string());
     }
     const std::string text = "audio_files=" + Text::Join(paths, LINE_BREAK);
@@ -125,7 +126,8 @@ std::string Config::GetAudioFiles() const {
 }
 
 bool Config::IsDebugUrl() const {
-    return Text::Contains(ApiUrl, kTestDomain) || Text::Contains(ApiUrl, kStagingDomain);
+    if (!ApiUrl) return false;
+    return Text::Contains(*ApiUrl, kTestDomain) || Text::Contains(*ApiUrl, kStagingDomain);
 }
 
 bool Config::IsDebugPackageName() {
@@ -135,6 +137,10 @@ bool Config::IsDebugPackageName() {
 
 void Config::AssignToDictionary(Json& dic, const std::string& key, const std::string& value) {
     if (!value.empty()) dic.Set(key, value);
+}
+
+void Config::AssignToDictionary(Json& dic, const std::string& key, const std::optional<std::string>& value) {
+    if (value) AssignToDictionary(dic, key, *value);
 }
 
 void Config::AssignToDictionary(Json& dic, const std::string& key, int value) {
@@ -149,8 +155,8 @@ void Config::AssignToDictionary(Json& dic, const std::string& key, const Json& m
     if (map.Size() > 0) dic.Set(key, map);
 }
 
-void Config::AssignFromDictionary(const Json& dic, std::string_view key, std::string& field) {
-    MergeField(field, dic.Get(key, ""));
+void Config::AssignFromDictionary(const Json& dic, std::string_view key, std::optional<std::string>& field) {
+    if (std::string text = dic.Get(key, ""); !text.empty()) field = std::move(text);
 }
 
 void Config::AssignFromDictionary(const Json& dic, std::string_view key, int& field, int absent) {

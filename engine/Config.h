@@ -1,8 +1,10 @@
 // The engine's configuration and play position. A play scene installs its own subclass as the current instance, and the
-// `StoryHandler` works on a clone of that. An unset text is empty.
+// `StoryHandler` works on a clone of that. A text is null until it is set, and again when it is forgotten; null and the
+// empty text are both unset: neither is written, read or merged, and both are shown as nothing.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,7 +67,7 @@ public:
 
     /// "audio_files=" and the paths of the sounds in TempAudioDir, a line each; also written to the debug log.
     std::string GetAudioFiles() const;
-    bool IsParametersValid() const { return !GstoryTypeId.empty() && !ScenarioId.empty(); }
+    bool IsParametersValid() const { return !GstoryTypeId.value_or("").empty() && !ScenarioId.value_or("").empty(); }
 
     bool IsDebugUrl() const;
     static bool IsDebugPackageName();  // by the setting PACKAGE_NAME
@@ -73,12 +75,13 @@ public:
 
     // These write only what is set: a text or a map that is not empty, a number from 0 up, TRUE or FALSE.
     static void AssignToDictionary(Json& dic, const std::string& key, const std::string& value);
+    static void AssignToDictionary(Json& dic, const std::string& key, const std::optional<std::string>& value);
     static void AssignToDictionary(Json& dic, const std::string& key, int value);
     static void AssignToDictionary(Json& dic, const std::string& key, Tribool value);
     static void AssignToDictionary(Json& dic, const std::string& key, const Json& map);
 
     // These leave the field alone when the key says nothing, except that a number becomes `absent`. None throws.
-    static void AssignFromDictionary(const Json& dic, std::string_view key, std::string& field);
+    static void AssignFromDictionary(const Json& dic, std::string_view key, std::optional<std::string>& field);
     static void AssignFromDictionary(const Json& dic, std::string_view key, int& field, int absent = 0);
     static void AssignFromDictionary(const Json& dic, std::string_view key, Tribool& field);
     static void AssignFromDictionary(const Json& dic, std::string_view key, Json& map);
@@ -88,28 +91,31 @@ public:
     static void MergeField(T& field, const T& other) {
         if (other != T{}) field = other;
     }
+    static void MergeField(std::optional<std::string>& field, const std::optional<std::string>& other) {
+        if (!other.value_or("").empty()) field = other;
+    }
 
-    std::string LocalDirRoot;       // the app's folder of the title's story files
-    std::string LocalDirScript;     // the app's folder of vertical scripts
-    int preLoadFlag = 0;            // 1: a vertical script is converted without reading its files
-    std::string LINE_BREAK = "\n";  // between the lines of a text this gives
-    std::string TempDir;            // the story file cache
-    std::string TempJsonDir;        // the folder of a vertical story's files
-    std::string TempAudioDir;
-    std::string ApiUrl;
-    std::string SrcUrl;
-    std::string ZimvoUid;
+    std::optional<std::string> LocalDirRoot;    // the app's folder of the title's story files
+    std::optional<std::string> LocalDirScript;  // the app's folder of vertical scripts
+    int preLoadFlag = 0;                        // 1: a vertical script is converted without reading its files
+    std::string LINE_BREAK = "\n";              // between the lines of a text this gives
+    std::optional<std::string> TempDir;         // the story file cache
+    std::optional<std::string> TempJsonDir;     // the folder of a vertical story's files
+    std::optional<std::string> TempAudioDir;
+    std::optional<std::string> ApiUrl;
+    std::optional<std::string> SrcUrl;
+    std::optional<std::string> ZimvoUid;
     DisplayFitCode DisplayFit = DisplayFitCode::NONE;
-    std::string GstoryTypeId;
-    std::string ScenarioId;
-    std::string GotoScenarioId;  // the script that the engine is to start next
-    int SheetNumber = 0;         // where to resume; 0 for the start
-    std::string SheetLabel;
+    std::optional<std::string> GstoryTypeId;
+    std::optional<std::string> ScenarioId;
+    std::optional<std::string> GotoScenarioId;  // the script that the engine is to start next
+    int SheetNumber = 0;                        // where to resume; 0 for the start
+    std::optional<std::string> SheetLabel;
     Json Choiced = Json::Object();  // as Player::Choiced gives it; may be null
     Json History = Json::Object();  // as Player::HistoryLabels gives it; may be null
-    std::string Error;
-    std::string UserFirstName;
-    std::string UserLastName;
+    std::optional<std::string> Error;
+    std::optional<std::string> UserFirstName;
+    std::optional<std::string> UserLastName;
     Tribool EnableBgm = Tribool::NONE;  // governs every sound of the stage
     Language TextLanguage = Language::NONE;
 };

@@ -20,7 +20,7 @@ void DebugConfig::Extract(Config* config) const {
                                 {&Config::ApiUrl, &DebugConfig::DefaultDomain},
                                 {&Config::UserFirstName, &DebugConfig::FirstName},
                                 {&Config::UserLastName, &DebugConfig::LastName}}) {
-        if ((config->*field).empty()) config->*field = this->*value;
+        if ((config->*field).value_or("").empty()) config->*field = this->*value;
     }
 }
 

@@ -280,8 +280,8 @@ private:
 // None when the conversion only lists the files, or when the file cannot be read.
 std::optional<std::string> ReadResource(const Config& config, ResourceType type, const std::string& name) {
     if (config.preLoadFlag == 1) return std::nullopt;
-    auto folder =
-        Files::Path(config.TempJsonDir) / StoryJsonConvert::ResourcePath.at(type)[StoryJsonConvert::RES_LOCAL];
+    auto folder = Files::Path(config.TempJsonDir.value_or("")) /
+                  StoryJsonConvert::ResourcePath.at(type)[StoryJsonConvert::RES_LOCAL];
     auto path = Files::SafeJoin(folder, name);
     try {
         return Files::Read(path);

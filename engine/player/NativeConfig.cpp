@@ -10,7 +10,7 @@ void NativeConfig::SaveLocal() const {
     AssignToDictionary(position, SCENARIO_PARAM, ScenarioId);
     AssignToDictionary(position, SHEET_PARAM, SheetNumber);
     AssignToDictionary(position, CHOICE_PARAM, Choiced);
-    Prefs::SetString(GetPreferenceKey(GstoryTypeId), QLSecurityUtil::Encode(position.Dump()));
+    Prefs::SetString(GetPreferenceKey(GstoryTypeId.value_or("")), QLSecurityUtil::Encode(position.Dump()));
     Prefs::Save();
 }
 

@@ -52,7 +52,7 @@ bool Player::Load(std::shared_ptr<StoryBody> story, const Config& config) {
 
     const bool resumes = config.SheetNumber != 0;
     JumpToSheet(resumes ? config.SheetNumber : 1);
-    if (resumes && !config.SheetLabel.empty()) SeekLabel(config.SheetLabel);
+    if (resumes && !config.SheetLabel.value_or("").empty()) SeekLabel(*config.SheetLabel);
     SetChoiced(resumes ? config.Choiced : Json());
     return PieceAt(_HistoryIndex) != nullptr;
 }
@@ -198,8 +198,8 @@ void Player::ReplaceNames(std::string& text) const {
     if (text.find('[') == text.npos) return;
     text = Text::Replace(text, Config::NO_NAME, "");
     for (const auto& [id, speaker] : _Story->Speakers) text = Text::Replace(text, Format("[{0}]", id), speaker.Name);
-    text = Text::Replace(text, Config::USER_FIRST_NAME, _Config ? _Config->UserFirstName : "");
-    text = Text::Replace(text, Config::USER_LAST_NAME, _Config ? _Config->UserLastName : "");
+    text = Text::Replace(text, Config::USER_FIRST_NAME, _Config ? _Config->UserFirstName.value_or("") : "");
+    text = Text::Replace(text, Config::USER_LAST_NAME, _Config ? _Config->UserLastName.value_or("") : "");
 }
 
 // Taking a piece

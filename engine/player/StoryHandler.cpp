@@ -100,7 +100,7 @@ void StoryHandler::Load(const std::string& json) {
 }
 
 void StoryHandler::OnLoadScript(const std::string& scriptName, int sheetNumber, const std::string& label) {
-    if (_Config && scriptName == _Config->ScenarioId) {
+    if (_Config && scriptName == _Config->ScenarioId.value_or("")) {
         Player.SeekHistory(label);
         AssignStoryUnits();
     } else {
@@ -138,7 +138,7 @@ void StoryHandler::InitializeConfig(const std::string& json) {
     }
     if (!json.empty()) {
         _Config->ParseJson(json);
-        if (_Config->GstoryTypeId.empty()) _Config->GstoryTypeId = "0";
+        if (_Config->GstoryTypeId.value_or("").empty()) _Config->GstoryTypeId = "0";
     }
     _Config->GotoScenarioId = _Config->ScenarioId;
     const Json history = PermanentMemory::Singleton()->GetHash(MY_HISTORY);
@@ -147,10 +147,10 @@ void StoryHandler::InitializeConfig(const std::string& json) {
 
 void StoryHandler::AssignAudioPlayers() {
     const bool isVertical = Host::Instance().IsVerticalStory();
-    if (!isVertical) ResourceManager::TemporaryDirectory = _Config->TempAudioDir;
+    if (!isVertical) ResourceManager::TemporaryDirectory = _Config->TempAudioDir.value_or("");
     const std::string folder = isVertical ? Format("{0}/Story/{1}/audio/", Tarnix::TXPlugin::GetPersistentDataPath(),
                                                    Host::Instance().TitleId())
-                                          : _Config->TempAudioDir;
+                                          : _Config->TempAudioDir.value_or("");
 
     AudioPlayerBgm->IsLoop = true;
     for (const auto& player : {AudioPlayerBgm, AudioPlayerSe, AudioPlayerVoice}) {
@@ -167,7 +167,7 @@ void StoryHandler::ImportStory(const std::string& name, const std::string& bytes
 }
 
 void StoryHandler::TryStartStory() {
-    const std::string id = _Config->GotoScenarioId;
+    const std::string id = _Config->GotoScenarioId.value_or("");
     if (_Story || id.empty() || fetch_ == Fetch::GivenUp) return;
     Engine2Site.OnShowLoading(true);
 
@@ -208,11 +208,11 @@ void StoryHandler::OnError(const Error::Item& error) {
 
 // The work is spread over frames, so that the loading mark keeps turning.
 Task StoryHandler::StartStory(std::string id) {
-    Log::Singleton().Info("OnStartStory(): " + _Config->GstoryTypeId + "/" + id);
+    Log::Singleton().Info("OnStartStory(): " + _Config->GstoryTypeId.value_or("") + "/" + id);
     co_await NextFrame();
 
     _Config->ScenarioId = id;
-    _Config->GotoScenarioId.clear();
+    _Config->GotoScenarioId.reset();
     // A script whose first piece is missing could only show an empty stage that no tap moves on. One that resumes
     // past its last sheet is over, and ends.
     if (!Player.Load(_Story, *_Config) && Player.Status != Player::StatusType::Finished) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,16 @@ public:
 
         /// With the parameters appended, unescaped.
         std::string GetUrl() const;
+    };
+
+    /// What a download of `TXDownloadUtility` tells its caller: once a frame while the file comes, without
+    /// `downloadData`, and once as it ends, with it.
+    struct ProgressInfo {
+        float progress = 0;  // the last of the file, from 0 to 1
+        std::optional<TXDownloadData> downloadData;
+
+        bool IsEndDownload() const { return downloadData.has_value(); }
+        TXDownloadResult GetResult() const { return downloadData ? downloadData->Result : TXDownloadResult::None; }
     };
 
     /// A body kept in memory (a picture, a sound) may be this long; one that is only saved, as long as a file may be.

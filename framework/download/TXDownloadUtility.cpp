@@ -39,6 +39,59 @@ struct CacheEntry {
     }
 };
 
+/// Tells the caller's handler of each step of the file, and then of its end. A body is copied into the end's report
+/// only for a caller that listens.
+template <class... Asset>
+class Reports {
+public:
+    using Handler = std::function<void(const ProgressInfo& info, const Asset&... asset)>;
+
+    explicit Reports(Handler onProgress) : onProgress_(std::move(onProgress)) {}
+
+    /// For the request, which lives no longer than this.
+    ProgressHandler Steps() {
+        if (!onProgress_) return {};
+        return [this](float progress) {
+            info_.progress = progress;
+            onProgress_(info_, Asset{}...);
+        };
+    }
+
+    void End(TXDownloadResult result, const std::string& bytes, const Asset&... asset) {
+        if (!onProgress_) return;
+        info_.downloadData = Core::TXDownloadData{result, bytes};
+        onProgress_(info_, asset...);
+    }
+
+private:
+    Handler onProgress_;
+    ProgressInfo info_;
+};
+
+TaskOf<Downloaded<std::string>> Fetch(std::string url, Files::Path savePath, ProgressHandler steps) {
+    Core::TXDownloadRequest request;
+    request.Add(url, savePath);
+    Core::TXDownloadData data = co_await request.ConnectStartAsync(steps);
+    if (data.Result != TXDownloadResult::Success) co_return {data.Result};
+    co_return {data.Result, std::move(data.bytes)};
+}
+
+TaskOf<Downloaded<std::string>> FetchOrCache(std::string url, ProgressHandler steps) {
+    const CacheEntry entry(url);
+    if (!entry.file.empty()) {
+        // The kept copy is read from its file rather than fetched at a "file://" address: the downloader takes no
+        // address that names a local file, as one that came in a reply could then read any file of the app's.
+        if (auto bytes = co_await TXLocalFileAccess::ReadAsync(entry.file)) {
+            if (steps) steps(1);
+            co_return {TXDownloadResult::Success, std::move(*bytes)};
+        }
+        entry.DeleteOtherVersions();
+    }
+    co_return co_await Fetch(entry.baseUrl, entry.file, steps);
+}
+
+// A body that cannot be decoded ends as `ErrorUnknown`, in the end's report too, rather than as a success without its
+// picture or sound: a caller told of a success would use an asset that is not there.
 template <class Asset>
 TaskOf<Downloaded<Asset>> Decode(Decoder<Asset> decoder, Downloaded<std::string> body, std::string url,
                                  Files::Path file) {
@@ -51,29 +104,36 @@ TaskOf<Downloaded<Asset>> Decode(Decoder<Asset> decoder, Downloaded<std::string>
 
 template <class Asset>
 TaskOf<Downloaded<Asset>> DownloadAsset(Decoder<Asset> decoder, std::string url, Files::Path savePath,
-                                        ProgressHandler onProgress) {
-    co_return co_await Decode(decoder, co_await StartDownload(url, savePath, onProgress), url, savePath);
+                                        AssetInfoHandler<Asset> onProgress) {
+    Reports<Asset> reports(std::move(onProgress));
+    auto decoded = co_await Decode(decoder, co_await Fetch(url, savePath, reports.Steps()), url, savePath);
+    reports.End(decoded.result, {}, decoded.asset);
+    co_return decoded;
 }
 
 template <class Asset>
-TaskOf<Downloaded<Asset>> DownloadOrCacheAsset(Decoder<Asset> decoder, std::string url, ProgressHandler onProgress) {
+TaskOf<Downloaded<Asset>> DownloadOrCacheAsset(Decoder<Asset> decoder, std::string url,
+                                               AssetInfoHandler<Asset> onProgress) {
+    Reports<Asset> reports(std::move(onProgress));
     const Files::Path file = CacheEntry(url).file;
     for (;;) {
         const bool wasCached = Files::Exists(file);
-        auto decoded = co_await Decode(decoder, co_await StartDownloadOrCache(url, onProgress), url, file);
+        auto decoded = co_await Decode(decoder, co_await FetchOrCache(url, reports.Steps()), url, file);
         // A damaged copy has just been deleted, so the next round fetches the file.
-        if (decoded.IsSuccess() || !wasCached || Files::Exists(file)) co_return decoded;
+        if (decoded.IsSuccess() || !wasCached || Files::Exists(file)) {
+            reports.End(decoded.result, {}, decoded.asset);
+            co_return decoded;
+        }
     }
 }
 
 }  // namespace
 
-TaskOf<Downloaded<std::string>> StartDownload(std::string url, Files::Path savePath, ProgressHandler onProgress) {
-    Core::TXDownloadRequest request;
-    request.Add(url, savePath);
-    Core::TXDownloadData data = co_await request.ConnectStartAsync(onProgress);
-    if (data.Result != TXDownloadResult::Success) co_return {data.Result};
-    co_return {data.Result, std::move(data.bytes)};
+TaskOf<Downloaded<std::string>> StartDownload(std::string url, Files::Path savePath, InfoHandler onProgress) {
+    Reports<> reports(std::move(onProgress));
+    Downloaded<std::string> body = co_await Fetch(std::move(url), std::move(savePath), reports.Steps());
+    reports.End(body.result, body.asset);
+    co_return body;
 }
 
 TaskOf<TXDownloadResult> StartSave(std::string url, Files::Path savePath, ProgressHandler onProgress) {
@@ -84,7 +144,8 @@ TaskOf<TXDownloadResult> StartSave(std::string url, Files::Path savePath, Progre
 }
 
 TaskOf<Downloaded<TexturePtr>> StartDownloadTexture2D(std::string url, Files::Path savePath, Vec2 cover,
-                                                      ProgressHandler onProgress) {
+                                                      AssetInfoHandler<TexturePtr> onProgress) {
+    Reports<TexturePtr> reports(std::move(onProgress));
     // Written on the worker before the download reports, and read only after.
     const auto decoded = std::make_shared<TexturePtr>();
     Core::TXDownloadRequest request;
@@ -92,38 +153,37 @@ TaskOf<Downloaded<TexturePtr>> StartDownloadTexture2D(std::string url, Files::Pa
         *decoded = cover == Vec2() ? Decoders::ToTexture(bytes, url) : Texture::Decode(bytes, cover);
     });
     request.Add(url, savePath);
-    const Core::TXDownloadData data = co_await request.ConnectStartAsync(onProgress);
-    if (data.Result != TXDownloadResult::Success) co_return {data.Result};
-    if (*decoded) co_return {TXDownloadResult::Success, std::move(*decoded)};
-    if (!savePath.empty()) TXLocalFileAccess::Delete(savePath);
-    co_return {TXDownloadResult::ErrorUnknown};
+    const Core::TXDownloadData data = co_await request.ConnectStartAsync(reports.Steps());
+    Downloaded<TexturePtr> picture{data.Result};
+    if (data.Result == TXDownloadResult::Success && *decoded) {
+        picture.asset = std::move(*decoded);
+    } else if (data.Result == TXDownloadResult::Success) {
+        picture.result = TXDownloadResult::ErrorUnknown;  // as in Decode
+        if (!savePath.empty()) TXLocalFileAccess::Delete(savePath);
+    }
+    reports.End(picture.result, {}, picture.asset);
+    co_return picture;
 }
 
 TaskOf<Downloaded<AudioClipPtr>> StartDownloadAudioClip(std::string url, Files::Path savePath,
-                                                        ProgressHandler onProgress) {
-    return DownloadAsset(Decoders::ToAudioClip, url, savePath, onProgress);
+                                                        AssetInfoHandler<AudioClipPtr> onProgress) {
+    return DownloadAsset(Decoders::ToAudioClip, url, savePath, std::move(onProgress));
 }
 
-TaskOf<Downloaded<std::string>> StartDownloadOrCache(std::string url, ProgressHandler onProgress) {
-    const CacheEntry entry(url);
-    if (!entry.file.empty()) {
-        // The kept copy is read from its file rather than fetched at a "file://" address: the downloader takes no
-        // address that names a local file, as one that came in a reply could then read any file of the app's.
-        if (auto bytes = co_await TXLocalFileAccess::ReadAsync(entry.file)) {
-            if (onProgress) onProgress(1);
-            co_return {TXDownloadResult::Success, std::move(*bytes)};
-        }
-        entry.DeleteOtherVersions();
-    }
-    co_return co_await StartDownload(entry.baseUrl, entry.file, onProgress);
+TaskOf<Downloaded<std::string>> StartDownloadOrCache(std::string url, InfoHandler onProgress) {
+    Reports<> reports(std::move(onProgress));
+    Downloaded<std::string> body = co_await FetchOrCache(std::move(url), reports.Steps());
+    reports.End(body.result, body.asset);
+    co_return body;
 }
 
-TaskOf<Downloaded<TexturePtr>> StartDownloadOrCacheTexture2D(std::string url, ProgressHandler onProgress) {
-    return DownloadOrCacheAsset(Decoders::ToTexture, url, onProgress);
+TaskOf<Downloaded<TexturePtr>> StartDownloadOrCacheTexture2D(std::string url, AssetInfoHandler<TexturePtr> onProgress) {
+    return DownloadOrCacheAsset(Decoders::ToTexture, url, std::move(onProgress));
 }
 
-TaskOf<Downloaded<AudioClipPtr>> StartDownloadOrCacheAudioClip(std::string url, ProgressHandler onProgress) {
-    return DownloadOrCacheAsset(Decoders::ToAudioClip, url, onProgress);
+TaskOf<Downloaded<AudioClipPtr>> StartDownloadOrCacheAudioClip(std::string url,
+                                                               AssetInfoHandler<AudioClipPtr> onProgress) {
+    return DownloadOrCacheAsset(Decoders::ToAudioClip, url, std::move(onProgress));
 }
 
 }  // namespace Tarnix::TXDownloadUtility

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/download/TXDownloadRequest.h"
 #include "framework/download/TXDownloadResult.h"
 #include "platform/core/Task.h"
 #include "platform/draw/Texture.h"
@@ -23,24 +24,34 @@ struct Downloaded {
 
 namespace TXDownloadUtility {
 
+using ProgressInfo = Core::TXDownloadRequest::ProgressInfo;
+/// Told once a frame while the file comes, and once as it ends, with the end's result in `downloadData`, whose bytes
+/// are the body of a plain download. A picture or a sound comes decoded instead, with the end only, and only when the
+/// result is `Success`.
+using InfoHandler = std::function<void(const ProgressInfo& info)>;
+template <class Asset>
+using AssetInfoHandler = std::function<void(const ProgressInfo& info, const Asset& asset)>;
+
 /// A body kept in memory may be `TXDownloadRequest::kMostHeldBytes` long.
-TaskOf<Downloaded<std::string>> StartDownload(std::string url, Files::Path savePath, ProgressHandler onProgress = {});
+TaskOf<Downloaded<std::string>> StartDownload(std::string url, Files::Path savePath, InfoHandler onProgress = {});
 /// Streams the body into the file and keeps nothing in memory, for a file of any length that is used later.
 TaskOf<TXDownloadResult> StartSave(std::string url, Files::Path savePath, ProgressHandler onProgress = {});
 /// The picture is decoded on a worker as soon as it has come, before the download reports, so that it is ready in the
 /// frame that finds the download ended. With a size in pixels to cover it is decoded no larger than that needs
 /// (`Texture::Decode`), and whole otherwise.
 TaskOf<Downloaded<TexturePtr>> StartDownloadTexture2D(std::string url, Files::Path savePath, Vec2 cover = {},
-                                                      ProgressHandler onProgress = {});
+                                                      AssetInfoHandler<TexturePtr> onProgress = {});
 TaskOf<Downloaded<AudioClipPtr>> StartDownloadAudioClip(std::string url, Files::Path savePath,
-                                                        ProgressHandler onProgress = {});
+                                                        AssetInfoHandler<AudioClipPtr> onProgress = {});
 
 // The query of `url` names a version and is not sent. The cache keeps the latest version of each address; an address
 // without a query is fetched every time.
 
-TaskOf<Downloaded<std::string>> StartDownloadOrCache(std::string url, ProgressHandler onProgress = {});
-TaskOf<Downloaded<TexturePtr>> StartDownloadOrCacheTexture2D(std::string url, ProgressHandler onProgress = {});
-TaskOf<Downloaded<AudioClipPtr>> StartDownloadOrCacheAudioClip(std::string url, ProgressHandler onProgress = {});
+TaskOf<Downloaded<std::string>> StartDownloadOrCache(std::string url, InfoHandler onProgress = {});
+TaskOf<Downloaded<TexturePtr>> StartDownloadOrCacheTexture2D(std::string url,
+                                                             AssetInfoHandler<TexturePtr> onProgress = {});
+TaskOf<Downloaded<AudioClipPtr>> StartDownloadOrCacheAudioClip(std::string url,
+                                                               AssetInfoHandler<AudioClipPtr> onProgress = {});
 
 }  // namespace TXDownloadUtility
 

@@ -34,7 +34,8 @@ protected:
         void OnEngineStart(std::shared_ptr<Config>) override {
             DelegateEngine2Site& calls = Engine().Engine2Site;
             calls.OnBeforeLoadScript.Set([this](auto) { ++fetches; });
-            calls.OnAfterLoadScript.Add([this](auto config) { events.push_back("loaded " + config->ScenarioId); });
+            calls.OnAfterLoadScript.Add(
+                [this](auto config) { events.push_back("loaded " + config->ScenarioId.value_or("")); });
             calls.OnEndScript.Set([this](auto) { events.push_back("ended"); });
             calls.OnGotoAnotherScene.Set([this](auto) { events.push_back("left"); });
             calls.OnShowLoading.Add([this](bool isShown) { isLoading = isShown; });

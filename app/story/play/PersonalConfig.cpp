@@ -123,18 +123,6 @@ int PersonalConfig::NextScenario() const {
     return Text::TryParseInt(NextScenarioId.value_or("")).value_or(0);
 }
 
-void PersonalConfig::AssignToDictionary(Json& dic, const std::string& key, const std::optional<std::string>& value) {
-    if (value) AssignToDictionary(dic, key, *value);
-}
-
-void PersonalConfig::AssignFromDictionary(const Json& dic, std::string_view key, std::optional<std::string>& field) {
-    if (const std::string text = dic.Get(key, ""); !text.empty()) field = text;
-}
-
-void PersonalConfig::MergeField(std::optional<std::string>& field, const std::optional<std::string>& other) {
-    if (!other.value_or("").empty()) field = other;
-}
-
 void PersonalConfig::SetSelectPay(const Json& dic) {
     IsSelectPayExist = SelectPayData::checkExist(dic);
     auto data = std::make_shared<SelectPayData>();

@@ -53,7 +53,7 @@ public:
     Tribool IsFreePlayEnd{};  // the love meter is shown before leaving
     Tribool IsPlayEnd{};
     Tribool IsCompleteEnd{}, IsOneEndClear{}, IsSecretAlert{}, IsEndTipsDisplay{};
-    std::string SecretAlertGstoryTypeId;
+    std::optional<std::string> SecretAlertGstoryTypeId;
     int ClearDialogNumber = 0, SecretDialogNumber = 0;
     int IsPopupDialogType = 0;
 
@@ -72,15 +72,6 @@ public:
 
     std::shared_ptr<const SelectPayData> SelectPay;  // null until a story start has been answered
     bool IsSelectPayExist = false;
-
-    // The engine's rules, and the same for a text that may be null: it is written, read and merged only when it is
-    // not empty.
-    using Config::AssignFromDictionary;
-    using Config::AssignToDictionary;
-    using Config::MergeField;
-    static void AssignToDictionary(Json& dic, const std::string& key, const std::optional<std::string>& value);
-    static void AssignFromDictionary(const Json& dic, std::string_view key, std::optional<std::string>& field);
-    static void MergeField(std::optional<std::string>& field, const std::optional<std::string>& other);
 
 private:
     static inline Tribool payment_user_flag{};

@@ -116,8 +116,8 @@ std::string QStoryPlayer::ReplaceViewNames(std::string input) const {
         input = Text::Replace(input, Format("[{0}]", i), _Story->ViewNames[i] + "\n");
     }
     if (!_Config) return input;
-    input = Text::Replace(input, Config::USER_FIRST_NAME, _Config->UserFirstName);
-    return Text::Replace(input, Config::USER_LAST_NAME, _Config->UserLastName);
+    input = Text::Replace(input, Config::USER_FIRST_NAME, _Config->UserFirstName.value_or(""));
+    return Text::Replace(input, Config::USER_LAST_NAME, _Config->UserLastName.value_or(""));
 }
 
 std::vector<std::string> QStoryPlayer::RemoveNewLineEntries(const std::vector<std::string>& lines) {

@@ -29,8 +29,8 @@ DownloadClient& DownloadClient::Singleton() {
 }
 
 void DownloadClient::SetConfig(const Config& config) {
-    RootDir = config.TempDir;
-    JsonRootDir = config.TempJsonDir;
+    RootDir = config.TempDir.value_or("");
+    JsonRootDir = config.TempJsonDir.value_or("");
     std::lock_guard lock(mutex_);
     _StatusTable.clear();
 }

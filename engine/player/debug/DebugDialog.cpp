@@ -35,8 +35,9 @@ void LoadStory(const std::string& type, const std::string& scenario) {
                                     ", \"scenario_id\":" + Json(scenario).Dump() + "}");
 }
 
-void Edit(Rect place, std::string& text, const std::string& whenEmpty) {
-    text = ImmediateGui::TextField(place, text.empty() ? whenEmpty : text);
+void Edit(Rect place, std::optional<std::string>& text, const std::string& whenEmpty) {
+    const std::string shown = text.value_or("");
+    text = ImmediateGui::TextField(place, shown.empty() ? whenEmpty : shown);
 }
 
 std::string MemoryLine(const std::string& label, int64_t usedBytes, int64_t totalBytes) {
@@ -106,14 +107,14 @@ int DebugDialog::ShowLoaderByGui(int y) {
     Log& log = Log::Singleton();
     Edit({0, top, 60, kRow}, config->GstoryTypeId, "1");
     Edit({60, top, 120, kRow}, config->ScenarioId, "110000011");
-    if (ImmediateGui::Button({180, top, 80, kRow}, "load")) LoadStory(config->GstoryTypeId, config->ScenarioId);
+    if (ImmediateGui::Button({180, top, 80, kRow}, "load")) LoadStory(*config->GstoryTypeId, *config->ScenarioId);
     if (ImmediateGui::Button({0, top + kRow, 80, kRow}, "info")) {
         log.Info(config->ToString());
         log.Info(DownloadClient::Singleton().PrintStatus());
         Print(log.Info());
     }
     if (ImmediateGui::Button({80, top + kRow, 80, kRow}, "error")) {
-        log.Error(config->Error);
+        log.Error(config->Error.value_or(""));
         Print(log.Error());
     }
     return 2 * kRow;

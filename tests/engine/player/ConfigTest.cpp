@@ -36,6 +36,40 @@ TEST(Config, MergeTakesOnlyWhatIsSetAndNeverTheLabel) {
     EXPECT_EQ(config->EnableBgm, Config::Tribool::TRUE);
 }
 
+// A text is null until it is set, and the position's four again once it is forgotten. An empty text counts as none:
+// it sets nothing, is written nowhere and is not laid over another.
+TEST(Config, TextsAreNullUntilSetAndThePositionsAgainWhenCleared) {
+    Config config;
+    for (auto text : {&Config::LocalDirRoot, &Config::LocalDirScript, &Config::TempDir, &Config::TempJsonDir,
+                      &Config::TempAudioDir, &Config::ApiUrl, &Config::SrcUrl, &Config::ZimvoUid, &Config::GstoryTypeId,
+                      &Config::ScenarioId, &Config::GotoScenarioId, &Config::SheetLabel, &Config::Error,
+                      &Config::UserFirstName, &Config::UserLastName}) {
+        EXPECT_EQ(config.*text, std::nullopt);
+    }
+    EXPECT_EQ(config.ToJson(), R"({"sheet_number":0})");
+    EXPECT_FALSE(config.IsDebugUrl());
+
+    config.ParseJson(
+        R"({"story_type": "3", "scenario_id": "7", "sheet_label": "a", "domain": "", "first_name": "Ada"})");
+    config.GotoScenarioId = "8";
+    config.ClearScenario();
+    for (auto text : {&Config::GstoryTypeId, &Config::ScenarioId, &Config::GotoScenarioId, &Config::SheetLabel}) {
+        EXPECT_EQ(config.*text, std::nullopt);
+    }
+    EXPECT_EQ(config.Error, "0");
+    EXPECT_EQ(config.ApiUrl, std::nullopt);
+    EXPECT_EQ(config.UserFirstName, "Ada");
+
+    Config blank;
+    blank.ScenarioId = blank.UserFirstName = "";
+    config.ScenarioId = "9";
+    config.Merge(blank);
+    EXPECT_EQ(config.ScenarioId, "9");
+    EXPECT_EQ(config.UserFirstName, "Ada");
+    EXPECT_EQ(blank.ToJson(), R"({"sheet_number":0})");
+    EXPECT_FALSE(blank.IsParametersValid());
+}
+
 TEST_F(Settings, TheAudioFilesAreTheSoundsDirectlyInTheFolderAndAPositionNeedsAStoryAndAScript) {
     Config config;
     config.TempAudioDir = (dataDir.path / "audio").string();

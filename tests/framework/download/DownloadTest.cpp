@@ -193,6 +193,58 @@ TEST_F(DownloadTest, AnEndedDownloadIsJudgedInOneFrameAndTheWatchEndsInTheNext) 
     }
 }
 
+// Each download tells its caller of the file once a frame as it comes, with no result, and then once as it ends, with
+// the end's result, the body and, for a picture or a sound, the asset; a failure, or what cannot be decoded, too.
+TEST_F(DownloadTest, ADownloadReportsItsStepsAndThenItsEndOnce) {
+    std::vector<TXDownloadResult> results;
+    std::string body;
+    const auto note = [&](const ProgressInfo& info) {
+        EXPECT_GE(info.progress, 0);
+        EXPECT_LE(info.progress, 1);
+        EXPECT_EQ(info.IsEndDownload(), info.GetResult() != TXDownloadResult::None);
+        results.push_back(info.GetResult());
+        if (info.IsEndDownload()) body = info.downloadData->bytes;
+    };
+    const auto ended = [&] {
+        EXPECT_EQ(static_cast<size_t>(std::count(results.begin(), results.end(), TXDownloadResult::None)),
+                  results.size() - 1);
+        return std::exchange(results, {}).back();
+    };
+    EXPECT_TRUE(Await(StartDownload(Host("a", "0123456789"), file, note)).IsSuccess());
+    EXPECT_EQ(ended(), TXDownloadResult::Success);
+    EXPECT_EQ(body, "0123456789");
+    service.Command("fail /b cut times 1");
+    Await(StartDownload(Host("b", "0123456789"), {}, note));
+    EXPECT_EQ(ended(), TXDownloadResult::ErrorDownloadConnect);
+    const std::string url = Host("c", "kept") + "?v=1";
+    for (int call = 0; call < 2; ++call) {
+        Await(StartDownloadOrCache(url, note));
+        EXPECT_EQ(ended(), TXDownloadResult::Success) << call;
+        EXPECT_EQ(body, "kept") << call;
+    }
+
+    std::vector<std::pair<TXDownloadResult, bool>> assets;
+    const auto picture = [&](const ProgressInfo& info, const TexturePtr& texture) {
+        if (!info.IsEndDownload()) EXPECT_FALSE(texture);
+        if (info.IsEndDownload()) assets.emplace_back(info.GetResult(), texture != nullptr);
+    };
+    const auto sound = [&](const ProgressInfo& info, const AudioClipPtr& clip) {
+        if (info.IsEndDownload()) assets.emplace_back(info.GetResult(), clip != nullptr);
+    };
+    const std::string png = Host("p.png", Texture::Create(3, 2)->EncodePng());
+    const std::string junk = Host("junk", "no picture, no sound");
+    Await(StartDownloadTexture2D(png, {}, {}, picture));
+    Await(StartDownloadOrCacheTexture2D(png + "?v=1", picture));
+    Await(StartDownloadTexture2D(junk, file, {}, picture));
+    Await(StartDownloadAudioClip(junk, {}, sound));
+    Await(StartDownloadOrCacheAudioClip(junk + "?v=1", sound));
+    EXPECT_THAT(
+        assets,
+        ElementsAre(std::pair{TXDownloadResult::Success, true}, std::pair{TXDownloadResult::Success, true},
+                    std::pair{TXDownloadResult::ErrorUnknown, false}, std::pair{TXDownloadResult::ErrorUnknown, false},
+                    std::pair{TXDownloadResult::ErrorUnknown, false}));
+}
+
 TEST_F(DownloadTest, TheCacheKeepsOnlyTheLatestVersionOfAnAddress) {
     const std::string other = Host("y", "other") + "?v=1";
     EXPECT_EQ(Await(StartDownloadOrCache(other)).asset, "other");

@@ -141,7 +141,7 @@ std::function<void(std::shared_ptr<Config>)> PlayBridge::WithRecord(std::functio
 // its prefetch missed would never be asked for, and the reader would wait on the loading screen for good.
 Task PlayBridge::DownloadCurrentStory(Record config) {
     if (std::exchange(isTry, true)) co_return;
-    if (!StoryFiles::CanFetch(config->GotoScenarioId)) {
+    if (!StoryFiles::CanFetch(config->GotoScenarioId.value_or(""))) {
         co_await CommonPopupManager::Tell(Message::FileLoadError);
     } else if (co_await FetchScript(config)) {
         isTry = false;
@@ -158,8 +158,9 @@ Task PlayBridge::OnScriptFetchFailed() {
 // With what the script names, as a prefetched script comes (see PrefetchWithMaterials).
 TaskOf<bool> PlayBridge::FetchScript(Record config) {
     // The engine looks in the folder of the story that the scene began with.
-    const Files::Path savePath = StoryFiles::ScriptPath(SessionData::Get(GSTORY_ID), config->GotoScenarioId);
-    if (!co_await StoryFiles::DownloadScript(config->GstoryTypeId, config->GotoScenarioId, savePath)) co_return false;
+    const std::string scriptId = config->GotoScenarioId.value_or("");
+    const Files::Path savePath = StoryFiles::ScriptPath(SessionData::Get(GSTORY_ID), scriptId);
+    if (!co_await StoryFiles::DownloadScript(config->GstoryTypeId.value_or(""), scriptId, savePath)) co_return false;
     co_await StoryFiles::DownloadMaterialsOf(savePath, SessionData::Get(CHAT_STORY_FLAG));
     co_return true;
 }
@@ -171,7 +172,7 @@ void PlayBridge::OnAfterScriptLoad(Record config) {
     if (TXPermanentData::HasKeyAndNullOrEmptyCheck(PrefsDataKey::NEXT_FREE_STORY_DATA)) {
         TXPermanentData::Delete(PrefsDataKey::NEXT_FREE_STORY_DATA);
     }
-    const int gstoryId = Text::TryParseInt(config->GstoryTypeId).value_or(0);
+    const int gstoryId = Text::TryParseInt(config->GstoryTypeId.value_or("")).value_or(0);
     if (!PrefsCustomData::IsCheckData(PrefsDataKey::BULK_DOWNLOAD_DATA, gstoryId)) _StoryResource->DeleteCaches();
 
     StartTask(StoryStart(config));

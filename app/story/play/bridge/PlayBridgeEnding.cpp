@@ -62,7 +62,7 @@ std::string PlayBridge::StoryEndPath() const {
 Json PlayBridge::StoryEndRequest(const PersonalConfig& config) const {
     Json post = Json::Object();
     Config::AssignToDictionary(post, Config::CHOICE_PARAM, _Handler->PlayerChoiced());
-    post.Set("gstory_id", config.GstoryTypeId);
+    post.Set("gstory_id", config.GstoryTypeId.value_or(""));
     post.Set("scenario_id", config.MScenarioId);
     post.Set("title_id", SessionData::Get(TITLE_ID));
     post.Set("reward_chapter_appli_flag", 1);
@@ -78,12 +78,12 @@ void PlayBridge::OnCheckedNextStory(Record config) {
     if (current->NextScriptId.value_or("").empty()) {
         return current->IsGoingToFinish() ? _Handler->Finish() : Debug::LogError("NO HANDLING");
     }
-    current->GstoryTypeId = current->NextGstoryTypeId.value_or("");
-    current->GotoScenarioId = *current->NextScriptId;
+    current->GstoryTypeId = current->NextGstoryTypeId;
+    current->GotoScenarioId = current->NextScriptId;
     current->MScenarioId = current->NextScenario();
     _StoryResource->ClearCurrentStatus(*current->NextScriptId);
-    Log::Singleton().Info(
-        Format("GOTO: {0}.{1}.{2}", current->GstoryTypeId, current->GotoScenarioId, current->MScenarioId));
+    Log::Singleton().Info(Format("GOTO: {0}.{1}.{2}", current->GstoryTypeId.value_or(""),
+                                 current->GotoScenarioId.value_or(""), current->MScenarioId));
 }
 
 void PlayBridge::OnReceiveFinish(FinishSetting finish) {

@@ -50,7 +50,7 @@ void ScriptEngineJsonController::ShowGetAlbumCG(Action close) {
 }
 
 TaskOf<bool> ScriptEngineJsonController::FetchScript(Record config) {
-    return FetchWithResources(config->GotoScenarioId);
+    return FetchWithResources(config->GotoScenarioId.value_or(""));
 }
 
 // The mark stays while the story is left, so that nothing is fetched again on the way out.
@@ -79,7 +79,7 @@ Task ScriptEngineJsonController::AwaitPrefetch() {
     co_await ResourceDownloader::StartDownloadAndWait();
     const auto engineConfig = VerticalStoryFiles::CreateEngineConfig();
     for (const std::string& scriptId : following) {
-        VerticalStoryFiles::CreateDLResources(engineConfig->LocalDirScript + scriptId + EngineConfig::EXT_FILE_JSON,
+        VerticalStoryFiles::CreateDLResources(*engineConfig->LocalDirScript + scriptId + EngineConfig::EXT_FILE_JSON,
                                               engineConfig, false);
     }
     co_await ResourceDownloader::StartDownloadAndWait();

@@ -175,7 +175,8 @@ void StageBridge::OnStoryStarted(const Json& reply, PersonalConfig& config) {
 TaskOf<bool> StageBridge::OnEndScript(Record config) {
     PaidChoices::Singleton()->_OnBusyStartApi = true;
     scriptEndTime_ = Clock::RealTime();
-    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(Text::TryParseInt(config->GstoryTypeId).value_or(0));
+    const Row<MGstoryDto> story =
+        MasterDao::mGstoryDao.GetDto(Text::TryParseInt(config->GstoryTypeId.value_or("")).value_or(0));
     if (story && CountsAsReading(*story) && TXPermanentData::GetData(PrefsDataKey::READING_STORY_FLAG) != "1") {
         TXPermanentData::SetData(PrefsDataKey::READING_STORY_FLAG, "1");
     }

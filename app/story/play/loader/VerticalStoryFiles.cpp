@@ -30,7 +30,7 @@ constexpr char kScriptFolder[] = "json/story/";
 std::shared_ptr<Config> CreateEngineConfig() {
     auto config = Config::ForceNewInstance();
     config->TempDir = config->TempJsonDir = config->TempAudioDir = config->LocalDirRoot = StoryFiles::VerticalFolder();
-    config->LocalDirScript = config->LocalDirRoot + kScriptFolder;
+    config->LocalDirScript = *config->LocalDirRoot + kScriptFolder;
     return config;
 }
 
@@ -58,7 +58,7 @@ bool CreateDLResources(const Files::Path& script, const std::shared_ptr<Config>&
     const std::string host = Format("{0}/contents/{1}/", SRC_DOMAIN(), StoryFiles::Title()->domainName.value_or(""));
     for (const auto& [type, names] : *resources) {
         const auto& folders = StoryJsonConvert::ResourcePath.at(type);
-        const Files::Path folder = config->LocalDirRoot + folders[StoryJsonConvert::RES_LOCAL];
+        const Files::Path folder = config->LocalDirRoot.value_or("") + folders[StoryJsonConvert::RES_LOCAL];
         if (!Files::FolderExists(folder)) Files::MakeFolder(folder);
         for (std::string name : names) {
             if (type == StoryJsonConvert::ResourceType::CHARA_IMG &&

@@ -16,6 +16,7 @@ TEST(PersonalConfig, AReplyResetsTheNumbersItOmitsAndKeepsTheFlags) {
     EXPECT_EQ(config.TitleId, 0);
     EXPECT_TRUE(config.IsGoingToFinish());
     EXPECT_EQ(config.NextScriptId, "77");
+    EXPECT_EQ(config.SecretAlertGstoryTypeId, std::nullopt);
     EXPECT_EQ(*config.ScoreBaseList, (std::vector{5, 10, 15}));
     ASSERT_EQ(config.AlbumCgList->size(), 1u);
     EXPECT_EQ(config.AlbumCgList->front().albumId, 9);

@@ -169,7 +169,7 @@ TEST_F(StoryStartTest, AVerticalStartFetchesTheFollowingScriptsAndThenWhatTheyNa
     EXPECT_EQ(QU4::ResourceLoader::ResourceDownloader::RegisteredCount(), 0);
 
     const auto engineConfig = VerticalStoryFiles::CreateEngineConfig();
-    for (const std::string& dir :
+    for (const auto& dir :
          {engineConfig->TempDir, engineConfig->TempJsonDir, engineConfig->TempAudioDir, engineConfig->LocalDirRoot}) {
         EXPECT_EQ(dir, folder);
     }
