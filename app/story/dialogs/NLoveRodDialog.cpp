@@ -89,8 +89,9 @@ Task NLoveRodDialog::Showing(float way) {
     float& x = NeedleObject->GetNode().position.x;
     const float from = x;
     const auto moveNeedle = [&](float step) { x = std::clamp(from + step * way, NeedleXPosiMin, NeedleXPosiMan); };
-    // The next show goes on from here, so a tap must not leave the needle short of the score, not even one that comes
-    // while the artwork is being decoded.
+    // The next show moves the needle on from where it stands, by the score's change alone. Left where a tap stopped
+    // it, the needle would stand short of the score at every later show of the play: a plainly wrong score that the
+    // reader sees. So a tap, even one while the artwork is being decoded, puts it where this show takes it.
     const Finally arrive([&] {
         if (NeedleObject) moveNeedle(STEP_MAX);
     });
