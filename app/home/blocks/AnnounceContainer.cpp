@@ -21,8 +21,9 @@ namespace {
 
 const HomeBlockKind kKind({E_HomeLayoutType::bannerLayoutType}, [](const HomeBlockOrder& order) {
     if (!order.tables.announceBannerDao) return order.Stop();
-    order.AddLogged<AnnounceContainer>(KestleConfig::PREFAB_HOME_LAYOUT_ANNOUNCE)
-        .setBanner(order.row->homeLayoutId, order.tables.announceBannerDao->GetDtoList());
+    order.AddSetUp<AnnounceContainer>(KestleConfig::PREFAB_HOME_LAYOUT_ANNOUNCE, [&](AnnounceContainer& block) {
+        block.setBanner(order.row->homeLayoutId, order.tables.announceBannerDao->GetDtoList());
+    });
 });
 
 }  // namespace

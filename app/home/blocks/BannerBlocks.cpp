@@ -26,21 +26,24 @@ Rows<MAnnounceBannerDto> BannersOf(const HomeBlockOrder& order) {
 
 const HomeBlockKind kSmall({smallBannerLayoutType}, [](const HomeBlockOrder& order) {
     if (!order.tables.announceBannerDao) return order.Stop();
-    order.AddLogged<SmallAnnounceContainer>(KestleConfig::PREFAB_HOME_LAYOUT_SMALL_ANNOUNCE)
-        .setBanner(order.row->homeLayoutId, BannersOf(order));
+    order.AddSetUp<SmallAnnounceContainer>(
+        KestleConfig::PREFAB_HOME_LAYOUT_SMALL_ANNOUNCE,
+        [&](SmallAnnounceContainer& block) { block.setBanner(order.row->homeLayoutId, BannersOf(order)); });
 });
 
 const HomeBlockKind kMini({miniScrollBannerLayoutType}, [](const HomeBlockOrder& order) {
     if (!order.tables.announceBannerDao) return order.Stop();
-    order.AddLogged<MiniScrollBannerContainer>(KestleConfig::PREFAB_HOME_LAYOUT_MINI_SCROLL)
-        .setBanner(*order.row, BannersOf(order));
+    order.AddSetUp<MiniScrollBannerContainer>(
+        KestleConfig::PREFAB_HOME_LAYOUT_MINI_SCROLL,
+        [&](MiniScrollBannerContainer& block) { block.setBanner(*order.row, BannersOf(order)); });
 });
 
 // It is laid out only where the tab has its stories' table as well as its banners.
 const HomeBlockKind kAppeal({imageAppealLayoutType}, [](const HomeBlockOrder& order) {
     if (!order.tables.announceBannerDao || !order.tables.homeLayoutBannerDao) return order.Stop();
-    order.AddLogged<ImageAppealContainer>(KestleConfig::PREFAB_HOME_LAYOUT_IMAGE_APPEAL)
-        .SetBanner(*order.row, BannersOf(order));
+    order.AddSetUp<ImageAppealContainer>(
+        KestleConfig::PREFAB_HOME_LAYOUT_IMAGE_APPEAL,
+        [&](ImageAppealContainer& block) { block.SetBanner(*order.row, BannersOf(order)); });
 });
 
 /// A banner's tap marks its route and picture before it is logged.

@@ -23,9 +23,12 @@ constexpr float kLowBackgroundDrop = 10;
 const Color kStoryNameColor = Color::FromBytes(0x0E, 0x14, 0x3A);
 
 const HomeBlockKind kKind({storyWithBackgroundLayoutType}, [](const HomeBlockOrder& order) {
-    auto& block = order.AddLogged<BgImageStoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_BG_IMAGE_STORY);
-    if (!order.tables.homeLayoutBannerDao) return block.SetHomeBanner(*order.row, nullptr);
-    block.SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+    order.AddSetUp<BgImageStoryContainer>(
+        KestleConfig::PREFAB_HOME_LAYOUT_BG_IMAGE_STORY, [&](BgImageStoryContainer& block) {
+            if (!order.tables.homeLayoutBannerDao) return block.SetHomeBanner(*order.row, nullptr);
+            block.SetHomeBanner(*order.row,
+                                order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+        });
 });
 
 }  // namespace

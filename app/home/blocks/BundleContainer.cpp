@@ -18,7 +18,8 @@ namespace {
 constexpr char kGrid[] = "BannerPanel/BannerGridPanel/BannerGrid";
 
 const HomeBlockKind kKind({bundleLayoutType}, [](const HomeBlockOrder& order) {
-    order.AddLogged<BundleContainer>(KestleConfig::PREFAB_HOME_LAYOUT_BUNDLE).SetHomeBanner(*order.row);
+    order.AddSetUp<BundleContainer>(KestleConfig::PREFAB_HOME_LAYOUT_BUNDLE,
+                                    [&](BundleContainer& block) { block.SetHomeBanner(*order.row); });
 });
 
 }  // namespace

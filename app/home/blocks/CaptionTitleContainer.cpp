@@ -25,8 +25,10 @@ namespace {
 
 const HomeBlockKind kKind({titleWithCaptionLayoutType}, [](const HomeBlockOrder& order) {
     if (!order.tables.homeLayoutBannerDao) return order.Stop();
-    order.AddLogged<CaptionTitleContainer>(KestleConfig::PREFAB_HOME_LAYOUT_CAPTION_TITLE)
-        .SetLayout(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+    order.AddSetUp<CaptionTitleContainer>(
+        KestleConfig::PREFAB_HOME_LAYOUT_CAPTION_TITLE, [&](CaptionTitleContainer& block) {
+            block.SetLayout(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+        });
 });
 
 const Color kNavy = Color::FromBytes(0x0E, 0x14, 0x3A);

@@ -29,8 +29,9 @@ constexpr int kDesignHeight = 854;
 const HomeBlockKind kKind({dailyFreeLayoutType}, [](const HomeBlockOrder& order) {
     if (!HomeFreeLayoutDao::mDailyFree) return order.Stop();
     HomeFreeLayoutDao::SetLayoutData(order.row);
-    order.AddLogged<DailyFreeContainer>(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE)
-        .SetBanner(*order.row, HomeFreeLayoutDao::mDailyFree->dailyFreeList);
+    order.AddSetUp<DailyFreeContainer>(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE, [&](DailyFreeContainer& block) {
+        block.SetBanner(*order.row, HomeFreeLayoutDao::mDailyFree->dailyFreeList);
+    });
 });
 
 }  // namespace

@@ -34,8 +34,9 @@ const HomeBlockKind kKind({E_HomeLayoutType::featureStoryLayoutType}, [](const H
     if (!order.tables.featureGroupDao || !order.tables.featureListDao) return order.Stop();
     const auto groups = order.tables.featureGroupDao->GetHomeLayoutDtoList(order.row->homeLayoutId);
     if (groups.empty() || order.tables.featureListDao->GetDtoList().empty()) return order.Stop();
-    order.AddLogged<FeatureContainer>(KestleConfig::PREFAB_HOME_LAYOUT_FEATURE)
-        .SetFeatureLayout(*order.row, groups, *order.tables.featureListDao);
+    order.AddSetUp<FeatureContainer>(KestleConfig::PREFAB_HOME_LAYOUT_FEATURE, [&](FeatureContainer& block) {
+        block.SetFeatureLayout(*order.row, groups, *order.tables.featureListDao);
+    });
 });
 
 void Open(SceneName scene) {

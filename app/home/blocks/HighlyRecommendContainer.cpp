@@ -19,7 +19,8 @@
 namespace {
 
 const HomeBlockKind kKind({E_HomeLayoutType::newLayoutType}, [](const HomeBlockOrder& order) {
-    order.AddLogged<HighlyRecommendContainer>(KestleConfig::PREFAB_HOME_LAYOUT_RECOMMEND).SetHomeBanner(order.row);
+    order.AddSetUp<HighlyRecommendContainer>(KestleConfig::PREFAB_HOME_LAYOUT_RECOMMEND,
+                                             [&](HighlyRecommendContainer& block) { block.SetHomeBanner(order.row); });
 });
 
 void Reveal(Ref<Node> panel, const char* loading, const char* path, const TexturePtr& texture) {

@@ -25,10 +25,18 @@ struct HomeBlockOrder {
     Block& Add(std::string_view resource) const {
         return AddNode(resource).Get<Block>();
     }
-    /// The same, and hands it the row.
+    /// The same, and hands it the row before its set-up.
     template <class Block>
     Block& AddLogged(std::string_view resource) const {
         Block& block = Add<Block>(resource);
+        block.SetLayoutData(row);
+        return block;
+    }
+    /// The same, and hands it the row once `setUp` has returned.
+    template <class Block, class SetUp>
+    Block& AddSetUp(std::string_view resource, SetUp&& setUp) const {
+        Block& block = Add<Block>(resource);
+        std::forward<SetUp>(setUp)(block);
         block.SetLayoutData(row);
         return block;
     }

@@ -28,8 +28,10 @@ namespace {
 constexpr char kCards[] = "Contents/Table";
 
 const HomeBlockKind kKind({E_HomeLayoutType::homeRecommend}, [](const HomeBlockOrder& order) {
-    order.AddLogged<HomeRecommendContainer>(KestleConfig::PREFAB_HOME_LAYOUT_HOME_RECOMMEND)
-        .SetHomeBanner(*order.row, HomeRecommendDao::recommendReviewHomeList);
+    order.AddSetUp<HomeRecommendContainer>(
+        KestleConfig::PREFAB_HOME_LAYOUT_HOME_RECOMMEND, [&](HomeRecommendContainer& block) {
+            block.SetHomeBanner(*order.row, HomeRecommendDao::recommendReviewHomeList);
+        });
 });
 
 /// Everything under the comment, which moves down as the comment unfolds.

@@ -34,8 +34,9 @@ const HomeBlockKind kKind({E_HomeLayoutType::storyLayoutType}, [](const HomeBloc
         return;
     }
     if (!order.tables.homeLayoutBannerDao) return;
-    order.AddLogged<StoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY)
-        .SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+    order.AddSetUp<StoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY, [&](StoryContainer& block) {
+        block.SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+    });
 });
 
 /// `missing` is logged when no reply has brought the list; the recommended stories are missed quietly.
@@ -47,7 +48,8 @@ void CreateStoryLayout(const HomeBlockOrder& order) {
     }
     const Rows<UStoryDto>& stories = kList->GetStoryDtoList();
     if (stories.empty()) return;
-    order.AddLogged<StoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY).SetStoryList(*order.row, stories);
+    order.AddSetUp<StoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY,
+                                   [&](StoryContainer& block) { block.SetStoryList(*order.row, stories); });
 }
 
 constexpr char kNoPurchased[] = "UPurchaseDao is null", kNoReading[] = "UCurrentlyReadingDao is null",

@@ -42,9 +42,11 @@ const HomeBlockKind kKind({storyListLayoutType}, [](const HomeBlockOrder& order)
     if (!order.tables.homeLayoutBannerDao) return order.Stop();
     const int layoutId = order.row->homeLayoutId;
     const auto& choices = order.tables.homeScenarioChoiceBannerDao;
-    order.AddLogged<StoryListContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST)
-        .SetHomeBanner(*order.row, storyListLayoutType, order.tables.homeLayoutBannerDao->GetDtoListLayout(layoutId),
-                       choices ? choices->GetDtoListLayout(layoutId) : Rows<MHomeLayoutBannerDto>{});
+    order.AddSetUp<StoryListContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST, [&](StoryListContainer& block) {
+        block.SetHomeBanner(*order.row, storyListLayoutType,
+                            order.tables.homeLayoutBannerDao->GetDtoListLayout(layoutId),
+                            choices ? choices->GetDtoListLayout(layoutId) : Rows<MHomeLayoutBannerDto>{});
+    });
 });
 
 void SetText(Node& row, std::string_view path, std::string text) {

@@ -23,8 +23,9 @@ constexpr std::size_t kMostBanners = 10;
 
 void Build(const HomeBlockOrder& order) {
     if (!order.tables.homeLayoutBannerDao) return order.Stop();
-    order.AddLogged<TitleContainer>(KestleConfig::PREFAB_HOME_LAYOUT_TITLE)
-        .SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+    order.AddSetUp<TitleContainer>(KestleConfig::PREFAB_HOME_LAYOUT_TITLE, [&](TitleContainer& block) {
+        block.SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+    });
 }
 
 void BuildFavorites(const HomeBlockOrder& order) {
