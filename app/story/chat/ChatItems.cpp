@@ -40,6 +40,9 @@ int ChatFukidashi::Set(const std::string& name, const std::string& text, bool is
     Label& message = Find<Label>("Bubble/Inset/Text");
     Widget& body = Find<Widget>("Bubble/Body");
     nameLabel.SetText(name);
+    // The toolkit's outline, drawn eight ways round, stands for the fifth label effect style.
+    message.effect = TextEffect::Outline;
+    message.effectColor = KestleConfig::COLOR_NAVY;
     message.SetText(RemoveKakko(text));
     body.SetSize(message.Width() / 2 + kBubblePadding, message.Height() / 2 + kBubblePadding);
     body.color = Find<Widget>("Tail").color = isHeroine ? _mineColor : _defaultColor;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/UserDao.h"
 #include "app/story/StoryKeys.h"
@@ -168,6 +169,10 @@ TEST_F(ChatBridgeTest, TheHeroinesNameStandsOverHerBubbleOnTheRight) {
         icon.SetRotation(12);
         item.Get<ChatFukidashi>().Set(isHeroine ? "Robin" : "Jules", "\"Is he hurt?\"", isHeroine);
         EXPECT_FLOAT_EQ(icon.Rotation(), isHeroine ? 360 - 12 : 12) << isHeroine;
+        // The message is outlined in navy.
+        const Label& message = item.Find<Label>("Bubble/Inset/Text");
+        EXPECT_EQ(message.effect, TextEffect::Outline);
+        EXPECT_EQ(message.effectColor, KestleConfig::COLOR_NAVY);
         EXPECT_FLOAT_EQ(icon.position.x, isHeroine ? 176 : -176) << isHeroine;
         item.Destroy();
     }
