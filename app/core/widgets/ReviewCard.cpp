@@ -31,6 +31,8 @@ void ShowLikeCount(Label& label, int likeCount) {
 }
 
 void ShowStars(Node& panel, double score) {
+    // A row of stars that keeps its own score fills itself from it each frame, so the score goes to it.
+    if (auto* stars = panel.TryGet<RatingStars>()) return stars->SetScore(score);
     RatingStars::Fill(panel, score);
 }
 

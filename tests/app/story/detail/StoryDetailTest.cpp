@@ -8,6 +8,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UnlimitedTicketDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "app/data/story/TimeReleaseDao.h"
 #include "app/economy/EconomyOpeners.h"
 #include "app/story/StoryKeys.h"
@@ -555,6 +556,13 @@ TEST_F(StoryDetailTest, ThePageOpensWithItsCommentsOfEveryKindAndTheirShareOfThe
     ASSERT_TRUE(title);
     // The stars are in the title's icon colour; the notes in its text colour, as the rest of the card.
     EXPECT_EQ(row(0).Find<Sprite>("Info/ReviewPanel/Stars/Star1/Filled").color, title->textColor4);
+    // The first comment's stars are filled by its score, and stay so frame after frame.
+    const int score = StoryDetailDao::ReviewList().at(0).ratingNumber;
+    ASSERT_GT(score, 0);
+    for (int star = 1; star <= 5; ++star) {
+        const Sprite& filled = row(0).Find<Sprite>(Format("Info/ReviewPanel/Stars/Star{0}/Filled", star));
+        EXPECT_EQ(filled.fillAmount, star <= score ? 1 : 0) << star;
+    }
     for (const auto& [index, note] : {std::pair{2, "Attention/Spoil"}, {6, "Attention/Judge"}}) {
         EXPECT_EQ(row(index).Find<Label>(Format("{0}/Label", note)).color, title->textColor1) << note;
         EXPECT_EQ(row(index).Find<Widget>(Format("{0}/Icon", note)).color, title->textColor1) << note;
