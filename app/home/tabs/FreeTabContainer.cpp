@@ -13,7 +13,6 @@ Ref<FreeTabContainer> FreeTabContainer::Singleton() {
 Task FreeTabContainer::Open() {
     co_await NextFrame();
     SetHomeFreeLayout();
-    Find("Empty").SetActive(Find("ContentsTable").ChildCount() == 0);
 }
 
 void FreeTabContainer::SetHomeFreeLayout() {
