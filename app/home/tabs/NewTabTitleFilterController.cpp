@@ -140,6 +140,7 @@ void NewTabTitleFilterController::OnDecideButton() {
         tab->SetLayoutWithTitleFilter(selectedTitleIdList_, isCheckNotExchange_);
     }
     homeContentsPanel_->ResetPosition();
-    // The icon buttons stay hidden until the list is scrolled.
+    // The icon buttons stay hidden until the list is scrolled: the reset is the code's move, not the reader's.
+    if (auto* scroll = Scene::FindComponent<HomeScroll>()) scroll->TakePlace();
     Fold(false);
 }

@@ -9,6 +9,7 @@
 #include "app/home/tabs/HomeTabContainer.h"
 #include "app/home/tabs/NewTabController.h"
 #include "app/home/tabs/NewTabDao.h"
+#include "app/home/tabs/NewTabTitleFilterController.h"
 #include "platform/core/Scope.h"
 #include "platform/io/Settings.h"
 #include "platform/ui/Label.h"
@@ -397,6 +398,20 @@ TEST_F(HomeTabsTest, TheNewTabsFilterScrollsTheCarouselAwayButTheListNoFurtherTh
     Tap(Scene::Find("TitleFilter/FilterButton"));
     RunFrames(2);
     EXPECT_EQ(list.position.y, 250) << "a list scrolled past the carousel stays";
+}
+
+// Deciding puts the list back at its top, a move of the code's: the icon buttons do not come back for it.
+TEST_F(HomeTabsTest, DecidingTheNewTabsFilterLeavesTheIconButtonsHidden) {
+    OpenHome();
+    Tap(Scene::Find("TabHeader/Bar/Tab1"));
+    RunSeconds(1);
+    Tap(Scene::Find("TitleFilter/FilterButton"));
+    RunFrames(2);
+    ASSERT_EQ(Scene::Find("ContentsPanel").position.y, 212);
+    Scene::Find("TitleFilter").Get<NewTabTitleFilterController>().OnDecideButton();
+    RunSeconds(5);
+    EXPECT_EQ(Scene::Find("ContentsPanel").position.y, 0);
+    EXPECT_EQ(Scene::TryFind("IconButtonGroup/Grid"), nullptr);
 }
 
 }  // namespace
