@@ -8,7 +8,6 @@
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
-#include "app/core/services/AdjustSettings.h"
 #include "app/core/services/RewardedClip.h"
 #include "app/core/widgets/ButtonActionManager.h"
 #include "app/data/MasterDao.h"
@@ -193,16 +192,8 @@ void MyRoomCoffeePopup::OnTapRewardButton() {
 }
 
 void MyRoomCoffeePopup::OnUpdate() {
-    if (rewardStatus == IronSourceManager::FAILED) {
-        rewardStatus = IronSourceManager::NONE;
-        loadFaildFlag = true;
-    } else if (rewardStatus == IronSourceManager::REWARDED) {
-        rewardStatus = IronSourceManager::NONE;
-        StartTask(RewardedClip::ReportEnd(CANDY_TYPE, "m_chara_id", MyRoomDao::charaId));
-        RewardCallBack();
-        AdjustSettings::TrackEventReward();
-    }
-    if (std::exchange(loadFaildFlag, false)) RewardedClip::TellNoClip();
+    RewardedClip::TakeStatus(rewardStatus, loadFaildFlag, CANDY_TYPE, "m_chara_id", MyRoomDao::charaId,
+                             [this] { RewardCallBack(); });
 }
 
 void MyRoomCoffeePopup::RewardCallBack() {

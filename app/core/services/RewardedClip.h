@@ -5,12 +5,18 @@
 
 #include <string>
 
+#include "app/core/services/IronSourceManager.h"
 #include "platform/core/Task.h"
 
 namespace RewardedClip {
 
 /// Hides the loading indicator and says that there is no clip.
 void TellNoClip();
+
+/// A frame's check of what a clip's callbacks left: a failure sets `loadFaild`; a clip watched reports its end for
+/// `rewardType` and `idKey` = `forId`, runs `onWatched` and tracks the reward's event; then a failure set is told.
+void TakeStatus(IronSourceManager::REWARD_STATUS& status, bool& loadFaild, int rewardType, const char* idKey, int forId,
+                const std::function<void()>& onWatched);
 
 /// Tells the server that the clip ended; `idKey` names the id of what it was played for. Whether the server heard.
 TaskOf<bool> ReportEnd(int rewardType, std::string idKey, int forId);

@@ -6,7 +6,6 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
-#include "app/core/services/AdjustSettings.h"
 #include "app/core/services/IronSourceManager.h"
 #include "app/core/services/RewardedClip.h"
 #include "app/data/UserDao.h"
@@ -176,16 +175,8 @@ void RoulettePopup::OnUpdate() {
 }
 
 void RoulettePopup::TakeRewardStatus() {
-    if (rewardStatus == IronSourceManager::FAILED) {
-        rewardStatus = IronSourceManager::NONE;
-        loadFaildFlag = true;
-    } else if (rewardStatus == IronSourceManager::REWARDED) {
-        rewardStatus = IronSourceManager::NONE;
-        StartTask(RewardedClip::ReportEnd(IronSourceManager::kRoulette, "m_roulette_id", RouletteDao::rouletteId));
-        RewardCallBack();
-        AdjustSettings::TrackEventReward();
-    }
-    if (std::exchange(loadFaildFlag, false)) RewardedClip::TellNoClip();
+    RewardedClip::TakeStatus(rewardStatus, loadFaildFlag, IronSourceManager::kRoulette, "m_roulette_id",
+                             RouletteDao::rouletteId, [this] { RewardCallBack(); });
 }
 
 void RoulettePopup::SetButtons(bool turning) {
